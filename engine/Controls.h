@@ -1,0 +1,71 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace tavo {
+
+// The controls whose enabled or visible state the workbench decides. The views render
+// these flags; the names are the controls' established names.
+enum class Control : int {
+    // menus
+    menuDatei,
+    menuSuchalgorithmus,
+    menuFeldgroesse,
+    menuAdditionsgruppe,
+    menuAbbilden,
+    menuMinimalprinzip,
+    // game controls frame
+    cmdZufall,
+    VScroll1,
+    Text4,
+    lblVorgabe,  // "Zur Vorgabe einer Zahl das gewünschte Feld anklicken!"
+    cmdClear,
+    cmdClear2,
+    cmdClear3,
+    cmdTauscheBlock,
+    cmdTauscheReihe,
+    cmdGruppe,
+    cmdGruppe1,
+    cmdCLGR,
+    // page "Algorithmen"
+    cmdLoesen,
+    cmdVorgabe,
+    cmdRed,
+    cmdAbbruch,
+    cmdloes2,
+    cmdloes2a,
+    Option1_0,
+    Option1_1,
+    cmdTauschen,
+    // page "Handwerkzeuge"
+    cmdStruktur,
+    CmdRasteraus,
+    Command4,
+    vScroll2,
+    cmdZurueck,
+    cmdVor,
+    // toolbar buttons that change the board or its shape
+    toolbarBoard,
+    Count
+};
+
+struct ControlState {
+    bool enabled = true;
+    bool visible = true;
+};
+
+class Controls {
+public:
+    ControlState& operator[](Control c) { return states_[static_cast<std::size_t>(c)]; }
+    const ControlState& operator[](Control c) const { return states_[static_cast<std::size_t>(c)]; }
+    void enable(Control c, bool on) { (*this)[c].enabled = on; }
+    void show(Control c, bool on) { (*this)[c].visible = on; }
+    bool enabled(Control c) const { return (*this)[c].enabled; }
+    bool visible(Control c) const { return (*this)[c].visible; }
+
+private:
+    std::array<ControlState, static_cast<std::size_t>(Control::Count)> states_{};
+};
+
+}  // namespace tavo
