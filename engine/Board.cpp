@@ -21,7 +21,9 @@ void Board::rebuildUnits() {
         if (!inActiveArea(k)) continue;
         const int row = k / 9;
         const int col = k % 9;
-        auto add = [&](int unit) { cellUnits_[k][unitCount_[k]++] = static_cast<std::uint8_t>(unit); };
+        auto add = [&](int unit) {
+            cellUnits_[k][unitCount_[k]++] = static_cast<std::uint8_t>(unit);
+        };
         add(row);
         add(9 + col);
         if (sizeMode_ == 0) {
@@ -52,10 +54,18 @@ void Board::setKind(int k, CellKind kind) {
     cell.kind = kind;
     cell.mark = CellMark::None;
     switch (kind) {
-        case CellKind::Free: cell.background = palette::colorFree; break;
-        case CellKind::Given: cell.background = palette::colorGiven; break;
-        case CellKind::Conflict: cell.background = palette::colorConflict; break;
-        case CellKind::Set: cell.background = palette::colorSet; break;
+        case CellKind::Free:
+            cell.background = palette::colorFree;
+            break;
+        case CellKind::Given:
+            cell.background = palette::colorGiven;
+            break;
+        case CellKind::Conflict:
+            cell.background = palette::colorConflict;
+            break;
+        case CellKind::Set:
+            cell.background = palette::colorSet;
+            break;
     }
 }
 
@@ -64,12 +74,18 @@ void Board::setMark(int k, CellMark mark) {
     cell.kind = CellKind::Free;
     cell.mark = mark;
     switch (mark) {
-        case CellMark::None: cell.background = palette::colorFree; break;
-        case CellMark::SearchStart: cell.background = palette::colorSearchStart; break;
+        case CellMark::None:
+            cell.background = palette::colorFree;
+            break;
+        case CellMark::SearchStart:
+            cell.background = palette::colorSearchStart;
+            break;
         case CellMark::SearchReached:
             cell.background = xorColour(cell.background, palette::searchMarkMask);
             break;
-        case CellMark::Selected: cell.background = palette::colorSelection; break;
+        case CellMark::Selected:
+            cell.background = palette::colorSelection;
+            break;
     }
 }
 

@@ -5,7 +5,7 @@
 
 namespace tavo {
 
-enum class MessageIcon { Information, Exclamation, Error };
+enum class MessageIcon { None, Information, Exclamation, Error };
 enum class MessageButtons { Ok, YesNo };
 enum class MessageAnswer { Ok, Yes, No };
 

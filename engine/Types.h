@@ -19,7 +19,9 @@ struct Rgb {
     constexpr bool operator==(const Rgb&) const = default;
 };
 
-constexpr Rgb xorColour(Rgb a, Rgb b) { return Rgb::fromPacked(a.packed() ^ b.packed()); }
+constexpr Rgb xorColour(Rgb a, Rgb b) {
+    return Rgb::fromPacked(a.packed() ^ b.packed());
+}
 constexpr Rgb grey(int v) {
     return Rgb{static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v),
                static_cast<std::uint8_t>(v)};

@@ -5,8 +5,8 @@
 namespace tavo {
 
 Workbench::Workbench(Host& host) : host_(&host), history_(kHistorySlots) {
-    rng_.seed(static_cast<std::uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count()));
+    rng_.seed(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     board.setShape(0, 0);
     board.clearSolverArrays();
     controls.show(Control::cmdloes2a, false);

@@ -78,11 +78,11 @@ public:
 
     // --- texts the window shows -------------------------------------------------------
     std::string caption = "Tavo2.3";
-    std::string text1;                                          // given count
+    std::string text1;                                                // given count
     std::string text3 = "von links nach rechts und oben nach unten";  // order text
-    std::string text4 = "5";                                     // random count
-    std::string historyText = "1";                               // txtHistorie
-    std::string pointsText = "200";                              // lblPunktenum
+    std::string text4 = "5";                                          // random count
+    std::string historyText = "1";                                    // txtHistorie
+    std::string pointsText = "200";                                   // lblPunktenum
     Rgb boardBackground = palette::boardBackground9;
     Controls controls;
     bool showSolutions = true;  // Option1(0) "Lösungen zeigen", else Option1(1) "nur zählen"
@@ -132,9 +132,9 @@ public:
     bool searchStep();
     void lockControls();
     void unlockControls();
-    void stopComputation();  // cmdAbbruch
-    void singleStep();       // cmdloes2
-    void nextStep();         // cmdloes2a
+    void stopComputation();       // cmdAbbruch
+    void singleStep();            // cmdloes2
+    void nextStep();              // cmdloes2a
     void clearCounterDisplays();  // Command1
 
     // --- construction --------------------------------------------------------------------
@@ -220,7 +220,9 @@ private:
 // " 3.5", " .7", " 165", "-4": one leading blank for a number that is not negative.
 std::string formatNumber(double value);
 std::string formatNumber(std::int64_t value);
-inline std::string formatNumber(int value) { return formatNumber(static_cast<std::int64_t>(value)); }
+inline std::string formatNumber(int value) {
+    return formatNumber(static_cast<std::int64_t>(value));
+}
 // "  1 :  15" for 75.4 seconds.
 std::string formatComputeTime(double seconds);
 

@@ -23,8 +23,8 @@ public:
 
     std::vector<Message> messages;
     std::deque<MessageAnswer> answers;
-    std::function<void(long)> onYield;   // called with the number of the yield, from 1
-    std::function<void(long)> onWait;    // called with the number of the wait, from 1
+    std::function<void(long)> onYield;  // called with the number of the yield, from 1
+    std::function<void(long)> onWait;   // called with the number of the wait, from 1
     std::function<void(const Message&)> onMessage;
     long yields = 0;
     long waits = 0;

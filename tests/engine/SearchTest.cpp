@@ -1,0 +1,353 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "FakeHost.h"
+#include "TestBoards.h"
+#include "Workbench.h"
+
+using namespace tavo;
+using tavo::testing::boardDigits;
+using tavo::testing::FakeHost;
+using tavo::testing::kPuzzle;
+using tavo::testing::kPuzzleSolution;
+using tavo::testing::placeGivens;
+
+namespace {
+
+constexpr const char* kSolutionBox = "Lösung gefunden!\n\rWünschen Sie weitere Lösungen?";
+
+struct Counters {
+    std::int64_t tests, sets, retreats;
+};
+
+Counters countersOf(const Workbench& wb) {
+    return {wb.testCount, wb.setCount, wb.retreatCount};
+}
+
+struct CounterCase {
+    const char* name;
+    const char* puzzle;  // empty = empty board
+    SearchOrderKind order;
+    Counters atFirstSolution;
+    Counters atExhaustion;
+};
+
+class CounterTable : public ::testing::TestWithParam<CounterCase> {};
+
+// Stops at the first solution box by answering No, then runs again to exhaustion.
+TEST_P(CounterTable, CountersAtFirstSolutionAndAtExhaustion) {
+    const CounterCase& c = GetParam();
+    FakeHost host;
+    Workbench wb(host);
+    placeGivens(wb, c.puzzle);
+    wb.checkGivens();
+    wb.selectOrder(c.order);
+    Counters atSolution{};
+    host.onMessage = [&](const FakeHost::Message& m) {
+        if (m.text == kSolutionBox) atSolution = countersOf(wb);
+    };
+    host.answers = {MessageAnswer::No};
+    wb.solvePuzzle();
+    EXPECT_EQ(atSolution.tests, c.atFirstSolution.tests);
+    EXPECT_EQ(atSolution.sets, c.atFirstSolution.sets);
+    EXPECT_EQ(atSolution.retreats, c.atFirstSolution.retreats);
+    EXPECT_EQ(wb.solutionCount, 1);
+    EXPECT_EQ(wb.stopRequested, 1);
+
+    wb.showSolutions = false;
+    wb.solvePuzzle();
+    EXPECT_EQ(wb.testCount, c.atExhaustion.tests);
+    EXPECT_EQ(wb.setCount, c.atExhaustion.sets);
+    EXPECT_EQ(wb.retreatCount, c.atExhaustion.retreats);
+    EXPECT_EQ(wb.solutionCount, 1);
+    EXPECT_EQ(host.messages.back().text, "Fertig");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, CounterTable,
+                         ::testing::Values(CounterCase{"rowwise",
+                                                       kPuzzle.c_str(),
+                                                       SearchOrderKind::ForwardRows,
+                                                       {32586, 3645, 3594},
+                                                       {69867, 7763, 7762}},
+                                           CounterCase{"minimal",
+                                                       kPuzzle.c_str(),
+                                                       SearchOrderKind::Minimal,
+                                                       {2481, 300, 249},
+                                                       {11151, 1239, 1238}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Search, PuzzleSolutionStaysOnWhiteCellsAfterNo) {
+    FakeHost host;
+    Workbench wb(host);
+    placeGivens(wb, kPuzzle);
+    host.answers = {MessageAnswer::No};
+    wb.solvePuzzle();
+    EXPECT_EQ(boardDigits(wb), kPuzzleSolution);
+    for (int k = 0; k < 81; ++k) {
+        if (kPuzzle[k] == '0') {
+            EXPECT_EQ(wb.board.cells[k].kind, CellKind::Free);
+            EXPECT_EQ(wb.board.cells[k].background, palette::colorFree);
+        }
+    }
+}
+
+TEST(Search, EmptyBoardFirstSolution) {
+    FakeHost host;
+    Workbench wb(host);
+    host.answers = {MessageAnswer::No};
+    wb.solvePuzzle();
+    EXPECT_EQ(countersOf(wb).tests, 3195);
+    EXPECT_EQ(countersOf(wb).sets, 391);
+    EXPECT_EQ(countersOf(wb).retreats, 310);
+    EXPECT_EQ(boardDigits(wb),
+              "123456789456789123789123456214365897365897214897214365531642978642978531978531642");
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].title, "Sudoku");
+    EXPECT_EQ(host.messages[0].icon, MessageIcon::Information);
+    EXPECT_EQ(host.messages[0].buttons, MessageButtons::YesNo);
+}
+
+TEST(Search, EmptyFourByFourCountedToExhaustion) {
+    FakeHost host;
+    Workbench wb(host);
+    wb.cmd4();
+    wb.showSolutions = false;
+    wb.solvePuzzle();
+    EXPECT_EQ(wb.solutionCount, 288);
+    EXPECT_EQ(wb.testCount, 9860);
+    EXPECT_EQ(wb.setCount, 2752);
+    EXPECT_EQ(wb.retreatCount, 2464);
+    EXPECT_EQ(host.texts(), std::vector<std::string>{"Fertig"});
+    EXPECT_EQ(boardDigits(wb), std::string(81, '0'));
+}
+
+TEST(Search, MinimalprinzipOrderOfThePuzzle) {
+    FakeHost host;
+    Workbench wb(host);
+    placeGivens(wb, kPuzzle);
+    wb.selectOrder(SearchOrderKind::Minimal);
+    std::vector<int> freeCells;
+    for (int p = 0; p < 81 && freeCells.size() < 15; ++p) {
+        const int k = wb.board.searchOrder[p];
+        if (wb.board.cellFixed[k] == 0) freeCells.push_back(k);
+    }
+    EXPECT_EQ(freeCells,
+              (std::vector<int>{23, 14, 41, 40, 50, 31, 39, 49, 30, 4, 12, 57, 66, 68, 76}));
+    EXPECT_EQ(wb.text3, "In der Reihenfolge der Freiheitsgrade belegen");
+}
+
+TEST(Search, OrdersAsSweeps) {
+    FakeHost host;
+    Workbench wb(host);
+    wb.selectOrder(SearchOrderKind::BackwardColumns);
+    EXPECT_EQ(wb.board.searchOrder[0], 80);
+    EXPECT_EQ(wb.board.searchOrder[1], 71);
+    EXPECT_EQ(wb.board.searchOrder[8], 8);
+    EXPECT_EQ(wb.board.searchOrder[9], 79);
+    EXPECT_EQ(wb.board.searchOrder[81], 81);
+    wb.selectOrder(SearchOrderKind::Minimal);  // empty board: every tie to the lowest index
+    for (int p = 0; p < 81; ++p) EXPECT_EQ(wb.board.searchOrder[p], p);
+}
+
+TEST(Search, MinimalprinzipOnAClashKeepsTheCheckOnRowwiseButInstallsItsOrder) {
+    FakeHost host;
+    Workbench wb(host);
+    placeGivens(wb, kPuzzle);
+    wb.setCell(0, 3, CellKind::Given);  // clashes with the 3 in cell 3
+    wb.selectOrder(SearchOrderKind::Minimal);
+    EXPECT_EQ(wb.selectedOrder, SearchOrderKind::ForwardRows);
+    bool identity = true;
+    for (int p = 0; p < 81; ++p) identity = identity && wb.board.searchOrder[p] == p;
+    EXPECT_FALSE(identity);
+}
+
+TEST(Search, OneFreeCellThenYesEndsWithFertig) {
+    FakeHost host;
+    Workbench wb(host);
+    std::string full = kPuzzleSolution;
+    full[40] = '0';
+    placeGivens(wb, full);
+    wb.solvePuzzle();
+    EXPECT_EQ(wb.setCount, 1);
+    EXPECT_EQ(wb.solutionCount, 1);
+    EXPECT_EQ(wb.testCount, 9);
+    EXPECT_EQ(wb.retreatCount, 0);
+    EXPECT_EQ(host.texts(), (std::vector<std::string>{kSolutionBox, "Fertig"}));
+    EXPECT_EQ(wb.board.cells[40].digit, 0);
+}
+
+TEST(Search, FullBoardHasNothingToDo) {
+    FakeHost host;
+    Workbench wb(host);
+    placeGivens(wb, kPuzzleSolution);
+    wb.solvePuzzle();
+    EXPECT_EQ(host.texts(), std::vector<std::string>{"Hier ist nichts zu tun"});
+    EXPECT_EQ(wb.stopRequested, 1);
+    EXPECT_TRUE(wb.controls.enabled(Control::cmdLoesen));
+}
+
+TEST(Search, ClashingGivensDoNotSearch) {
+    FakeHost host;
+    Workbench wb(host);
+    wb.setCell(0, 1, CellKind::Given);
+    wb.setCell(1, 1, CellKind::Given);
+    wb.solvePuzzle();
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(host.yields, 0);
+    EXPECT_EQ(wb.board.cells[0].kind, CellKind::Conflict);
+    // A second solve clears the clashing cells and solves what is left.
+    host.answers = {MessageAnswer::No};
+    wb.solvePuzzle();
+    EXPECT_EQ(wb.solutionCount, 1);
+}
+
+TEST(Search, LastCellOfTheOrderIsSolvedLikeAnyOther) {
+    FakeHost host;
+    Workbench wb(host);
+    std::string full = kPuzzleSolution;
+    full[80] = '0';
+    placeGivens(wb, full);
+    host.answers = {MessageAnswer::No};
+    wb.solvePuzzle();
+    EXPECT_EQ(wb.board.cells[80].digit, 9);
+    EXPECT_EQ(wb.solutionCount, 1);
+}
+
+TEST(Search, MarksWhileRunningAndGoneAfterwards) {
+    FakeHost host;
+    Workbench wb(host);
+    placeGivens(wb, kPuzzle);
+    std::vector<Rgb> startColours;
+    bool sawReached = false;
+    host.onYield = [&](long) {
+        startColours.push_back(wb.board.cells[0].background);
+        for (int k = 1; k < 81; ++k)
+            if (wb.board.cells[k].background == Rgb{252, 252, 140}) sawReached = true;
+    };
+    wb.showSolutions = false;
+    wb.solvePuzzle();
+    ASSERT_FALSE(startColours.empty());
+    EXPECT_EQ(startColours.front(), (Rgb{0, 215, 215}));  // cell 0 is position 0: stays cyan
+    EXPECT_TRUE(sawReached);
+    for (const auto& cell : wb.board.cells) EXPECT_EQ(cell.mark, CellMark::None);
+}
+
+TEST(Search, StartCellNotAtPositionZeroTurnsTeal) {
+    FakeHost host;
+    Workbench wb(host);
+    std::string puzzle = kPuzzle;
+    puzzle[0] = kPuzzleSolution[0];  // the search starts at cell 1, position 1
+    placeGivens(wb, puzzle);
+    bool sawTeal = false;
+    host.onYield = [&](long) {
+        if (wb.board.cells[1].background == Rgb{3, 212, 164}) sawTeal = true;
+    };
+    host.answers = {MessageAnswer::No};
+    wb.solvePuzzle();
+    EXPECT_TRUE(sawTeal);
+}
+
+TEST(Search, StopDuringSearchKeepsItsDigitsOnWhiteCells) {
+    FakeHost host;
+    Workbench wb(host);
+    placeGivens(wb, kPuzzle);
+    wb.setCell(1, 0, CellKind::Free);
+    host.onYield = [&](long n) {
+        if (n == 500) wb.stopComputation();
+    };
+    wb.solvePuzzle();
+    EXPECT_EQ(wb.stopRequested, 1);
+    EXPECT_EQ(wb.constructionDone, 1);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_GT(wb.setCount, 0);
+    bool someDigit = false;
+    for (int k = 0; k < 81; ++k) {
+        EXPECT_EQ(wb.board.cells[k].mark, CellMark::None);
+        if (kPuzzle[k] == '0' && wb.board.cells[k].digit != 0) someDigit = true;
+    }
+    EXPECT_TRUE(someDigit);
+    EXPECT_TRUE(wb.controls.enabled(Control::cmdLoesen));
+}
+
+TEST(Search, ControlsAreLockedWhileTheSearchRuns) {
+    FakeHost host;
+    Workbench wb(host);
+    placeGivens(wb, kPuzzle);
+    bool locked = false;
+    host.onYield = [&](long) {
+        locked = !wb.controls.enabled(Control::cmdLoesen) &&
+                 !wb.controls.enabled(Control::menuFeldgroesse) &&
+                 !wb.controls.enabled(Control::toolbarBoard) &&
+                 wb.controls.enabled(Control::cmdAbbruch);
+        // board-changing handlers are inert meanwhile
+        wb.cellFocusLeft(0, "9");
+        wb.drawRandomTemplate();
+        wb.clearAll();
+    };
+    wb.showSolutions = false;
+    wb.solvePuzzle();
+    EXPECT_TRUE(locked);
+    EXPECT_EQ(wb.solutionCount, 1);
+    EXPECT_TRUE(wb.controls.enabled(Control::cmdLoesen));
+}
+
+TEST(Search, SingleStepsAdvanceOneTestedDigitPerPress) {
+    FakeHost host;
+    Workbench wb(host);
+    placeGivens(wb, kPuzzle);
+    std::vector<std::int64_t> testsAtWait;
+    host.onWait = [&](long n) {
+        testsAtWait.push_back(wb.testCount);
+        EXPECT_FALSE(wb.controls.visible(Control::cmdloes2));
+        EXPECT_TRUE(wb.controls.visible(Control::cmdloes2a));
+        if (n < 5)
+            wb.nextStep();
+        else
+            wb.stopComputation();
+    };
+    wb.singleStep();
+    EXPECT_EQ(testsAtWait, (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(wb.stepMode, 0);
+    EXPECT_TRUE(wb.controls.visible(Control::cmdloes2));
+    EXPECT_FALSE(wb.controls.visible(Control::cmdloes2a));
+    EXPECT_EQ(wb.stopRequested, 1);
+}
+
+TEST(Search, CounterDisplaysAndCommand1) {
+    FakeHost host;
+    Workbench wb(host);
+    placeGivens(wb, kPuzzle);
+    wb.showSolutions = false;
+    wb.solvePuzzle();
+    EXPECT_EQ(wb.counterDisplay(Workbench::Tests), " 69867");
+    EXPECT_EQ(wb.counterDisplay(Workbench::Solutions), " 1");
+    wb.clearCounterDisplays();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(wb.counterDisplay(i), "");
+    EXPECT_EQ(wb.testCount, 69867);
+}
+
+TEST(Search, ComputeTimeIsShownInMinutesAndSeconds) {
+    FakeHost host;
+    Workbench wb(host);
+    placeGivens(wb, kPuzzle);
+    host.clockStepPerYield = 0.01;
+    wb.showSolutions = false;
+    wb.solvePuzzle();
+    EXPECT_GT(wb.computeSeconds, 60.0);
+    const int seconds = static_cast<int>(wb.computeSeconds);
+    EXPECT_EQ(wb.computeTimeText(),
+              " " + formatNumber(seconds / 60) + " : " + formatNumber(seconds % 60));
+}
+
+TEST(Search, ConstructionModeStopsAtTheSecondSolution) {
+    FakeHost host;
+    Workbench wb(host);
+    wb.solveMode = "erfinder";
+    wb.solvePuzzle();
+    EXPECT_EQ(wb.solutionCount, 2);
+    EXPECT_EQ(wb.constructionDone, 0);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+}  // namespace
