@@ -11,6 +11,12 @@ void Workbench::completeTemplate() {
     host_->changed(Change::Progress);
     solveMode = "erfinder";
     constructionDone = 0;
+    // Clashing givens would keep every pass from searching: show them and stop here.
+    checkGivens();
+    if (conflictFound == 1) {
+        solveMode.clear();
+        return;
+    }
     if (sizeMode() == 0) selectOrder(SearchOrderKind::Minimal);
     if (sizeMode() == 1) selectOrder(SearchOrderKind::ForwardRows);
     computeStart = host_->now();
@@ -18,8 +24,6 @@ void Workbench::completeTemplate() {
     host_->changed(Change::Controls);
     do {
         solvePuzzle();
-        // Clashing givens keep every pass from searching, so no pass could ever end it.
-        if (conflictFound == 1) break;
         bool allFixed = true;
         for (int k = 0; k < Board::kCells; ++k) allFixed = allFixed && board.cellFixed[k] == 1;
         if (allFixed) break;
