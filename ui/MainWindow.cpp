@@ -1,0 +1,185 @@
+#include "MainWindow.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "AlgorithmsPage.h"
+#include "BoardView.h"
+#include "GameControlsFrame.h"
+#include "HandToolsPage.h"
+#include "HelpPanel.h"
+#include "MenuBar.h"
+#include "PointsBar.h"
+#include "ToolBar.h"
+
+namespace tavo::ui {
+
+namespace {
+
+// Places of the areas in layout units, measured from the top left of the area below the
+// menus and the toolbar.
+struct Area {
+    double left, top, width, height;
+};
+constexpr Area kGameControls{400, 180, 6660, 1320};
+constexpr Area kBoard{840, 2112, 5724, 5724};
+// Below the board on the left, clear of the column selectors under the board.
+constexpr Area kGivenCount{200, 7900, 560, 330};
+constexpr Area kPointsBar{840, 8240, 5724, 300};
+constexpr Area kHelpPanel{7300, 276, 4700, 1820};
+constexpr Area kTabs{7300, 2200, 4700, 5940};
+
+constexpr int kPointsTickMs = 6000;
+constexpr unsigned kEverything = ~0u;
+
+QSize screenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), scale_(screenSize()), host_(*this), workbench_(host_) {
+    setObjectName(QStringLiteral("frmTavo"));
+    menu_ = std::make_unique<MenuBar>(workbench_, *this, menuBar());
+    toolBar_ = new ToolBar(workbench_, *this, this);
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+    buildCentralArea();
+
+    pointsTimer_ = new QTimer(this);
+    pointsTimer_->setObjectName(QStringLiteral("Timer2"));
+    connect(pointsTimer_, &QTimer::timeout, this,
+            [this] { perform([this] { workbench_.pointsTick(); }); });
+    pointsTimer_->start(kPointsTickMs);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    std::array<bool, 81> allCells;
+    allCells.fill(true);
+    render(kEverything, allCells);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildCentralArea() {
+    auto* central = new QWidget(this);
+    central->setFont(scale_.font(8, central->font()));
+    setCentralWidget(central);
+    auto place = [this](QWidget* w, const Area& a) {
+        w->setGeometry(scale_.rect(a.left, a.top, a.width, a.height));
+    };
+
+    gameControls_ = new GameControlsFrame(workbench_, *this, central);
+    place(gameControls_, kGameControls);
+
+    board_ = new BoardView(workbench_, *this, central);
+    place(board_, kBoard);
+
+    givenCount_ = new QLineEdit(central);
+    givenCount_->setObjectName(QStringLiteral("Text1"));
+    givenCount_->setReadOnly(true);
+    givenCount_->setFocusPolicy(Qt::NoFocus);
+    givenCount_->setAlignment(Qt::AlignCenter);
+    givenCount_->setFont(scale_.font(10, givenCount_->font()));
+    place(givenCount_, kGivenCount);
+
+    points_ = new PointsBar(workbench_, *this, central);
+    place(points_, kPointsBar);
+
+    help_ = new HelpPanel(workbench_, *this, central);
+    place(help_, kHelpPanel);
+
+    tabs_ = new QTabWidget(central);
+    tabs_->setObjectName(QStringLiteral("Regkarte"));
+    tabs_->setFocusPolicy(Qt::NoFocus);
+    handTools_ = new HandToolsPage(workbench_, *this, tabs_);
+    algorithms_ = new AlgorithmsPage(workbench_, *this, tabs_);
+    tabs_->addTab(handTools_, QStringLiteral("Handwerkzeuge"));
+    tabs_->addTab(algorithms_, QStringLiteral("Algorithmen"));
+    place(tabs_, kTabs);
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
+        perform([&] { workbench_.setPage(static_cast<Page>(index)); });
+        renderPage();
+    });
+
+    // Its action runs after every entry; the button itself is never shown.
+    checkButton_ = new QPushButton(QStringLiteral("Vorgaben prüfen"), central);
+    checkButton_->setObjectName(QStringLiteral("cmdPruefen"));
+    checkButton_->hide();
+    connect(checkButton_, &QPushButton::clicked, this,
+            [this] { perform([this] { workbench_.checkEntries(); }); });
+}
+
+void MainWindow::perform(const std::function<void()>& operation) {
+    operation();
+    host_.flush();
+}
+
+void MainWindow::render(unsigned dirtyMask, const std::array<bool, 81>& dirtyCells) {
+    board_->render(dirtyMask, dirtyCells);
+    gameControls_->render(dirtyMask);
+    points_->render(dirtyMask);
+    help_->render(dirtyMask);
+    handTools_->render(dirtyMask);
+    algorithms_->render(dirtyMask);
+    menu_->render(dirtyMask);
+    toolBar_->render(dirtyMask);
+    constexpr unsigned texts =
+        static_cast<unsigned>(Change::Texts) | static_cast<unsigned>(Change::Board);
+    if (dirtyMask & texts) renderTexts();
+    if (dirtyMask & static_cast<unsigned>(Change::Page)) renderPage();
+}
+
+void MainWindow::renderTexts() {
+    setWindowTitle(QString::fromStdString(workbench_.caption));
+    const QString count = QString::fromStdString(workbench_.text1);
+    if (givenCount_->text() != count) givenCount_->setText(count);
+}
+
+void MainWindow::renderPage() {
+    const QSignalBlocker blocker(tabs_);
+    tabs_->setCurrentIndex(static_cast<int>(workbench_.page));
+}
+
+void MainWindow::showQuickEntry() {
+    // The quick-entry panel slides in here once it exists.
+}
+
+void MainWindow::showAbout() {
+    host_.showMessage(MessageIcon::Information, "Tavo",
+                      "Tavo2.3 – Sudoku-Werkbank\nAutor: das Tavo-Team", MessageButtons::Ok);
+}
+
+void MainWindow::chooseBoardColour() {
+    const auto colour = host_.chooseColour(workbench_.boardBackground);
+    if (!colour) return;
+    perform([&] {
+        workbench_.boardBackground = *colour;
+        host_.changed(Change::Board);
+    });
+}
+
+void MainWindow::transform(const std::function<void()>& command) {
+    if (workbench_.page == Page::HandTools) {
+        host_.showMessage(MessageIcon::Information, "Tavo",
+                          "Die Registerkarte 'Algorithmen' muß gewählt sein.", MessageButtons::Ok);
+        return;
+    }
+    if (command) perform(command);
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    // A running search must not ask its questions over a closed window.
+    host_.beginShutdown();
+    if (workbench_.stopRequested == 0) perform([this] { workbench_.stopComputation(); });
+    e->accept();
+}
+
+}  // namespace tavo::ui

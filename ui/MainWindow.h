@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "QtHost.h"
+#include "Scale.h"
+#include "Workbench.h"
+
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class QTimer;
+
+namespace tavo::ui {
+
+class AlgorithmsPage;
+class BoardView;
+class GameControlsFrame;
+class HandToolsPage;
+class HelpPanel;
+class MenuBar;
+class PointsBar;
+class ToolBar;
+
+// frmTavo: owns the workbench and its host, places the panels and hands every change of
+// the workbench to the panels that show it.
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Workbench& workbench() { return workbench_; }
+    QtHost& host() { return host_; }
+    const Scale& scale() const { return scale_; }
+
+    // Runs an operation of the workbench and shows its outcome before returning.
+    void perform(const std::function<void()>& operation);
+    // Shows what changed: dirtyMask is a set of Change bits, dirtyCells the cells.
+    void render(unsigned dirtyMask, const std::array<bool, 81>& dirtyCells);
+
+    // Commands that the menus and the toolbar share.
+    void showQuickEntry();
+    void showAbout();
+    void chooseBoardColour();
+    // Runs a rotation or mirror, which needs the page "Algorithmen"; on the hand tools
+    // page the user is told so and nothing happens.
+    void transform(const std::function<void()>& command);
+
+    BoardView& boardView() { return *board_; }
+    GameControlsFrame& gameControls() { return *gameControls_; }
+    AlgorithmsPage& algorithmsPage() { return *algorithms_; }
+    HandToolsPage& handToolsPage() { return *handTools_; }
+    HelpPanel& helpPanel() { return *help_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildCentralArea();
+    void renderPage();
+    void renderTexts();
+
+    Scale scale_;
+    QtHost host_;
+    Workbench workbench_;
+    std::unique_ptr<MenuBar> menu_;
+    ToolBar* toolBar_ = nullptr;
+    GameControlsFrame* gameControls_ = nullptr;
+    BoardView* board_ = nullptr;
+    QLineEdit* givenCount_ = nullptr;
+    PointsBar* points_ = nullptr;
+    HelpPanel* help_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    HandToolsPage* handTools_ = nullptr;
+    AlgorithmsPage* algorithms_ = nullptr;
+    QPushButton* checkButton_ = nullptr;
+    QTimer* pointsTimer_ = nullptr;
+};
+
+}  // namespace tavo::ui
