@@ -17,8 +17,8 @@ public:
     void render(unsigned dirtyMask);
 
 private:
-    Workbench& workbench_;
-    MainWindow& window_;
+    [[maybe_unused]] Workbench& workbench_;
+    [[maybe_unused]] MainWindow& window_;
 };
 
 }  // namespace tavo::ui

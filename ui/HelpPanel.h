@@ -27,8 +27,8 @@ protected:
 private:
     QRect panelRect(double left, double top, double width, double height) const;
 
-    Workbench& workbench_;
-    MainWindow& window_;
+    [[maybe_unused]] Workbench& workbench_;
+    [[maybe_unused]] MainWindow& window_;
     QPushButton* info_;
     QPushButton* size_;
 };
