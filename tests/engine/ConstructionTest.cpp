@@ -45,8 +45,9 @@ TEST_P(CompletionSeeds, EmptyBoardBecomesAUniquePuzzle) {
     EXPECT_EQ(host.messages.back().text, "Fertig");
     EXPECT_TRUE(wb.controls.enabled(Control::cmdVorgabe));
     // Only the givens stay: the last pass ended by exhaustion.
-    for (const auto& cell : wb.board.cells)
+    for (const auto& cell : wb.board.cells) {
         if (cell.kind == CellKind::Free) EXPECT_EQ(cell.digit, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CompletionSeeds, ::testing::Values(1, 2, 3, 42));
@@ -153,8 +154,9 @@ TEST(Reduction, MinimalPuzzleTriesEveryGivenAndRestoresTheBoard) {
     EXPECT_EQ(static_cast<int>(fractions.size()), count);
     EXPECT_EQ(givens(wb), minimal);
     EXPECT_EQ(wb.text1, formatNumber(count));
-    for (const auto& cell : wb.board.cells)
+    for (const auto& cell : wb.board.cells) {
         if (cell.kind == CellKind::Free) EXPECT_EQ(cell.digit, 0);
+    }
 }
 
 TEST(Reduction, OneRedundantGivenIsRemoved) {
