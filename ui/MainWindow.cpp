@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -135,6 +136,10 @@ void MainWindow::render(unsigned dirtyMask, const std::array<bool, 81>& dirtyCel
         static_cast<unsigned>(Change::Texts) | static_cast<unsigned>(Change::Board);
     if (dirtyMask & texts) renderTexts();
     if (dirtyMask & static_cast<unsigned>(Change::Page)) renderPage();
+    // Switching the page switches the candidate grid and clears the board: not while a
+    // computation runs.
+    if (dirtyMask & static_cast<unsigned>(Change::Controls))
+        tabs_->tabBar()->setEnabled(workbench_.controls.enabled(Control::toolbarBoard));
 }
 
 void MainWindow::renderTexts() {
