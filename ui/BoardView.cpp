@@ -183,7 +183,11 @@ void BoardView::renderLocks() {
     const bool locked = workbench_.cellsLocked();
     if (locked == locked_) return;
     locked_ = locked;
-    for (CellEdit* edit : cells_) edit->setReadOnly(locked);
+    // A locked cell takes no focus either: leaving it would make its digit a given.
+    for (CellEdit* edit : cells_) {
+        edit->setReadOnly(locked);
+        edit->setFocusPolicy(locked ? Qt::NoFocus : Qt::StrongFocus);
+    }
 }
 
 void BoardView::resizeEvent(QResizeEvent* e) {
