@@ -64,7 +64,8 @@ void Workbench::cellFocusEntered(int k) {
 }
 
 void Workbench::cellFocusLeft(int k, const std::string& text) {
-    if (stopRequested == 0) return;
+    // A locked cell could not be typed into, so there is no entry to take.
+    if (stopRequested == 0 || cellsLocked()) return;
     const char c = text.empty() ? '\0' : text[0];
     if (validDigit(c)) {
         setCell(k, c - '0', CellKind::Given);
