@@ -226,6 +226,7 @@ void BoardView::layOutCells() {
     boxLines_->setGeometry(rect());
     static_cast<BoxLines*>(boxLines_)->setShape(workbench_.sizeMode(), workbench_.sixVariant());
     boxLines_->raise();
+    if (topLayer_) topLayer_->raise();
 }
 
 }  // namespace tavo::ui

@@ -27,6 +27,8 @@ public:
     QRect cellRect(int k) const { return cellRects_[static_cast<std::size_t>(k)]; }
     // Puts a layer (the candidate marks, say) above the cells but below the box lines.
     void stackUnderBoxLines(QWidget* layer);
+    // Keeps a widget (the quick-entry panel) above everything else on the board.
+    void setTopLayer(QWidget* layer) { topLayer_ = layer; }
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -49,6 +51,7 @@ private:
     std::array<Rgb, 81> shownBackground_{};
     std::array<bool, 81> backgroundShown_{};
     QWidget* boxLines_ = nullptr;
+    QWidget* topLayer_ = nullptr;
     int laidOutShape_ = -1;
     QSize laidOutSize_;
     bool locked_ = false;
