@@ -111,6 +111,10 @@ QLineEdit* BoardView::cell(int k) const {
     return cells_[static_cast<std::size_t>(k)];
 }
 
+double BoardView::cellPoints(int sizeMode) {
+    return cellFontPoints(sizeMode);
+}
+
 void BoardView::stackUnderBoxLines(QWidget* layer) {
     layer->stackUnder(boxLines_);
 }

@@ -27,6 +27,8 @@ public:
     QRect cellRect(int k) const { return cellRects_[static_cast<std::size_t>(k)]; }
     // Puts a layer (the candidate marks, say) above the cells but below the box lines.
     void stackUnderBoxLines(QWidget* layer);
+    // The design size of the cell digits on a board shape, in points.
+    static double cellPoints(int sizeMode);
     // Keeps a widget (the quick-entry panel) above everything else on the board.
     void setTopLayer(QWidget* layer) { topLayer_ = layer; }
 

@@ -12,6 +12,7 @@
 
 #include "AlgorithmsPage.h"
 #include "BoardView.h"
+#include "CandidateGridView.h"
 #include "GameControlsFrame.h"
 #include "HandToolsPage.h"
 #include "HelpPanel.h"
@@ -82,6 +83,7 @@ void MainWindow::buildCentralArea() {
 
     board_ = new BoardView(workbench_, *this, central);
     place(board_, kBoard);
+    candidateGrid_ = new CandidateGridView(workbench_, *this, *board_);
 
     givenCount_ = new QLineEdit(central);
     givenCount_->setObjectName(QStringLiteral("Text1"));
@@ -125,6 +127,7 @@ void MainWindow::perform(const std::function<void()>& operation) {
 
 void MainWindow::render(unsigned dirtyMask, const std::array<bool, 81>& dirtyCells) {
     board_->render(dirtyMask, dirtyCells);
+    candidateGrid_->render(dirtyMask, dirtyCells);
     gameControls_->render(dirtyMask);
     points_->render(dirtyMask);
     help_->render(dirtyMask);

@@ -18,6 +18,7 @@ namespace tavo::ui {
 
 class AlgorithmsPage;
 class BoardView;
+class CandidateGridView;
 class GameControlsFrame;
 class HandToolsPage;
 class HelpPanel;
@@ -50,6 +51,7 @@ public:
     void transform(const std::function<void()>& command);
 
     BoardView& boardView() { return *board_; }
+    CandidateGridView& candidateGrid() { return *candidateGrid_; }
     GameControlsFrame& gameControls() { return *gameControls_; }
     AlgorithmsPage& algorithmsPage() { return *algorithms_; }
     HandToolsPage& handToolsPage() { return *handTools_; }
@@ -70,6 +72,7 @@ private:
     ToolBar* toolBar_ = nullptr;
     GameControlsFrame* gameControls_ = nullptr;
     BoardView* board_ = nullptr;
+    CandidateGridView* candidateGrid_ = nullptr;
     QLineEdit* givenCount_ = nullptr;
     PointsBar* points_ = nullptr;
     HelpPanel* help_ = nullptr;
