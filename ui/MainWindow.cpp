@@ -18,6 +18,7 @@
 #include "HelpPanel.h"
 #include "MenuBar.h"
 #include "PointsBar.h"
+#include "QuickEntryPanel.h"
 #include "ToolBar.h"
 
 namespace tavo::ui {
@@ -84,6 +85,7 @@ void MainWindow::buildCentralArea() {
     board_ = new BoardView(workbench_, *this, central);
     place(board_, kBoard);
     candidateGrid_ = new CandidateGridView(workbench_, *this, *board_);
+    quickEntry_ = new QuickEntryPanel(workbench_, *this, board_);
 
     givenCount_ = new QLineEdit(central);
     givenCount_->setObjectName(QStringLiteral("Text1"));
@@ -157,7 +159,7 @@ void MainWindow::renderPage() {
 }
 
 void MainWindow::showQuickEntry() {
-    // The quick-entry panel slides in here once it exists.
+    quickEntry_->slideIn();
 }
 
 void MainWindow::showAbout() {

@@ -24,6 +24,7 @@ class HandToolsPage;
 class HelpPanel;
 class MenuBar;
 class PointsBar;
+class QuickEntryPanel;
 class ToolBar;
 
 // frmTavo: owns the workbench and its host, places the panels and hands every change of
@@ -51,6 +52,7 @@ public:
     void transform(const std::function<void()>& command);
 
     BoardView& boardView() { return *board_; }
+    QuickEntryPanel& quickEntry() { return *quickEntry_; }
     CandidateGridView& candidateGrid() { return *candidateGrid_; }
     GameControlsFrame& gameControls() { return *gameControls_; }
     AlgorithmsPage& algorithmsPage() { return *algorithms_; }
@@ -72,6 +74,7 @@ private:
     ToolBar* toolBar_ = nullptr;
     GameControlsFrame* gameControls_ = nullptr;
     BoardView* board_ = nullptr;
+    QuickEntryPanel* quickEntry_ = nullptr;
     CandidateGridView* candidateGrid_ = nullptr;
     QLineEdit* givenCount_ = nullptr;
     PointsBar* points_ = nullptr;
