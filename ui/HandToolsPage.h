@@ -4,6 +4,11 @@
 
 #include "Workbench.h"
 
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
 namespace tavo::ui {
 
 class MainWindow;
@@ -16,9 +21,33 @@ public:
 
     void render(unsigned dirtyMask);
 
+    // The frames the strategy assistant and the digit lights are built into.
+    QGroupBox* assistantFrame() const { return assistantFrame_; }
+    QGroupBox* highlightFrame() const { return highlightFrame_; }
+
 private:
-    [[maybe_unused]] Workbench& workbench_;
-    [[maybe_unused]] MainWindow& window_;
+    void buildGridFrame();
+    void buildAssistantPlaces();
+    QPushButton* button(const QString& name, const QString& caption, const QString& toolTip,
+                        QWidget* parent);
+    QPushButton* infoButton(int index, QWidget* parent);
+    // Runs a command of the workbench when the button is clicked.
+    void connectCommand(QPushButton* b, void (Workbench::*command)());
+    void renderControls();
+
+    Workbench& workbench_;
+    MainWindow& window_;
+    QGroupBox* gridFrame_ = nullptr;
+    QPushButton* gridOn_ = nullptr;
+    QPushButton* gridOff_ = nullptr;
+    QPushButton* comb_ = nullptr;
+    QPushButton* undo_ = nullptr;
+    QPushButton* redo_ = nullptr;
+    QLineEdit* history_ = nullptr;
+    QScrollBar* shade_ = nullptr;
+    QGroupBox* assistantFrame_ = nullptr;
+    QGroupBox* highlightFrame_ = nullptr;
+    bool rendering_ = false;
 };
 
 }  // namespace tavo::ui
