@@ -50,13 +50,16 @@ constexpr double kLinePitch = 7;
 constexpr double kLineHeight = 6.2;
 
 int slideStepPauseMs = 3;
+QuickEntryPanel::DragHandler dragHandler;
 
 QFont fixedPitchFont() {
     QFont font(QStringLiteral("Courier"));
     font.setStyleHint(QFont::TypeWriter);
     font.setFixedPitch(true);
-    if (QFontInfo(font).fixedPitch()) return font;
-    return QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (!QFontInfo(font).fixedPitch()) font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    // Courier is drawn thin; bold keeps dots and digits apart at a glance.
+    font.setBold(true);
+    return font;
 }
 
 QFont withPixelSize(QFont font, double pixels) {
@@ -240,6 +243,10 @@ void QuickEntryPanel::setSlideStepPause(int ms) {
     slideStepPauseMs = std::max(0, ms);
 }
 
+void QuickEntryPanel::setDragHandler(DragHandler handler) {
+    dragHandler = std::move(handler);
+}
+
 void QuickEntryPanel::slideIn() {
     const QPoint start = pos();
     slide([start](int a) {
@@ -356,7 +363,11 @@ void QuickEntryPanel::startDrag() {
     drag->setPixmap(grab());
     // The picture hangs from the pointer by its top-left corner, where a drop puts it.
     drag->setHotSpot(QPoint(0, 0));
-    drag->exec(Qt::MoveAction);
+    if (dragHandler)
+        dragHandler(*drag);
+    else
+        drag->exec(Qt::MoveAction);
+    drag->deleteLater();
 }
 
 bool QuickEntryPanel::eventFilter(QObject* watched, QEvent* e) {

@@ -8,6 +8,7 @@
 
 #include "Workbench.h"
 
+class QDrag;
 class QLabel;
 class QLineEdit;
 class QMimeData;
@@ -47,6 +48,10 @@ public:
     static void setSlideStepPause(int ms);
 
     static constexpr int kSlideSteps = 100;
+
+    // Tests take the panel's drag here, as the offscreen platform cannot run one.
+    using DragHandler = std::function<void(QDrag&)>;
+    static void setDragHandler(DragHandler handler);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
