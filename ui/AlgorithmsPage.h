@@ -1,12 +1,21 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <vector>
 
 #include "Workbench.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 
 namespace tavo::ui {
 
 class MainWindow;
+class ReductionProgress;
 
 // The tab page "Algorithmen": Frame1 with the solver and construction buttons, the counters, the
 // digit permutation and the search order.
@@ -17,8 +26,40 @@ public:
     void render(unsigned dirtyMask);
 
 private:
-    [[maybe_unused]] Workbench& workbench_;
-    [[maybe_unused]] MainWindow& window_;
+    void buildSolverFrame();
+    void buildCounterFrame();
+    void buildPermutationFrame();
+    void buildOrderFrame();
+    void addHelpButton(int topic, const QGroupBox* frame);
+    QPushButton* addButton(QWidget* parent, const char* name, const QString& caption,
+                           const QString& toolTip, Control control);
+    // Runs an engine operation when the button is clicked.
+    void onClick(QPushButton* button, void (Workbench::*operation)());
+    void chooseShowSolutions(bool show);
+
+    void renderCounters();
+    void renderControls();
+    void renderTexts();
+    void renderProgress();
+
+    Workbench& workbench_;
+    MainWindow& window_;
+    QGroupBox* solverFrame_ = nullptr;
+    QGroupBox* counterFrame_ = nullptr;
+    QGroupBox* permutationFrame_ = nullptr;
+    QGroupBox* orderFrame_ = nullptr;
+    QPushButton* stop_ = nullptr;
+    std::array<QRadioButton*, 2> options_{};
+    QLineEdit* computeTime_ = nullptr;
+    ReductionProgress* progress_ = nullptr;
+    // Tests, Sets, Retreats, Solutions, as the workbench counts them.
+    std::array<QLabel*, 4> counters_{};
+    QLabel* orderText_ = nullptr;
+    struct Bound {
+        QWidget* widget;
+        Control control;
+    };
+    std::vector<Bound> bound_;
 };
 
 }  // namespace tavo::ui

@@ -1,8 +1,14 @@
 #pragma once
 
 #include <QFrame>
+#include <vector>
 
 #include "Workbench.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
 
 namespace tavo::ui {
 
@@ -16,9 +22,37 @@ public:
 
     void render(unsigned dirtyMask);
 
+protected:
+    void moveEvent(QMoveEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
-    [[maybe_unused]] Workbench& workbench_;
-    [[maybe_unused]] MainWindow& window_;
+    void buildTemplateControls();
+    void buildClearButtons();
+    void buildSwapButtons();
+    void buildGroupTableFrame();
+    QPushButton* addButton(QWidget* parent, const char* name, const QString& caption,
+                           const QString& toolTip, Control control);
+    void onClick(QPushButton* button, void (Workbench::*operation)());
+    void placeHelpButton();
+    void layOutSwapButtons();
+
+    void renderControls();
+    void renderCount();
+
+    Workbench& workbench_;
+    MainWindow& window_;
+    QScrollBar* count_ = nullptr;
+    QLineEdit* countText_ = nullptr;
+    QPushButton* swapLines_ = nullptr;
+    QPushButton* swapBlocks_ = nullptr;
+    // cmdInfo(3) stands beside the frame, in the frame's parent.
+    QPushButton* help_ = nullptr;
+    struct Bound {
+        QWidget* widget;
+        Control control;
+    };
+    std::vector<Bound> bound_;
 };
 
 }  // namespace tavo::ui
