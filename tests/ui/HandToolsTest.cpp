@@ -21,6 +21,7 @@
 #include "CandidateGridView.h"
 #include "CellFrame.h"
 #include "MainWindow.h"
+#include "QuickEntryPanel.h"
 
 using tavo::MessageButtons;
 using tavo::MessageIcon;
@@ -129,6 +130,9 @@ void HandToolsTest::init() {
     });
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    // The quick-entry panel starts over the board; put it away as a user would.
+    tavo::ui::QuickEntryPanel::setSlideStepPause(0);
+    clickButton("Command10");
 }
 
 void HandToolsTest::cleanup() {
@@ -152,7 +156,10 @@ void HandToolsTest::showPage(int index) {
 void HandToolsTest::click(int c, int digit, Qt::MouseButton button) {
     CellFrame* f = frame(c);
     QVERIFY(f->isVisible());
-    QTest::mouseClick(f, button, {}, f->markRect(9 * c + digit - 1).center());
+    const QPoint at = f->markRect(9 * c + digit - 1).center();
+    // Nothing lies over the mark, and the box lines let the press through.
+    QCOMPARE(window_->childAt(f->mapTo(window_.get(), at)), f);
+    QTest::mouseClick(f, button, {}, at);
 }
 
 void HandToolsTest::tick() {
