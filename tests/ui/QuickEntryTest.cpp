@@ -1,6 +1,6 @@
 // The quick-entry panel as a user meets it: pasting through the clipboard, transferring
 // the lines onto the board and back, clearing lines, the focus rule of the lines, the
-// slides, drops on the board and the colour click on the board's background.
+// slides, dragging the panel about the board and the colour click on the board's background.
 #include <QClipboard>
 #include <QDrag>
 #include <QLabel>
@@ -135,8 +135,8 @@ private:
     void setLines(const QStringList& texts) {
         for (int k = 0; k < 9; ++k) line(k)->setText(texts[k]);
     }
-    // Checks that the board shows `rows` as givens on the free colour, clashing givens in
-    // `clashes` magenta.
+    // Checks that the board shows the digits of `rows` as orange givens, those in `clashes`
+    // magenta, every other cell empty and white, and their count in Text1.
     void verifyGivens(const QStringList& rows, const QList<int>& clashes = {}) const;
     // Delivers drag enter, move and drop at board point p to the widget Qt would pick;
     // tells whether the drop was taken.
