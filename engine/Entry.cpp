@@ -134,6 +134,7 @@ void Workbench::setPage(Page p) {
 }
 
 void Workbench::transferLines(const std::array<std::string, 9>& lines) {
+    if (stopRequested == 0) return;
     cmd9();
     layoutBoard();
     candidateGridOff();

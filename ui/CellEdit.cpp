@@ -40,16 +40,6 @@ CellEdit::CellEdit(int index, QWidget* parent) : QLineEdit(parent), index_(index
     setAutoFillBackground(true);
 }
 
-bool CellEdit::event(QEvent* e) {
-    // Ctrl shortcuts belong to the menus (Ctrl+Z is "Schnelleingabe", not undo).
-    if (e->type() == QEvent::ShortcutOverride &&
-        (static_cast<QKeyEvent*>(e)->modifiers() & Qt::ControlModifier)) {
-        e->ignore();
-        return true;
-    }
-    return QLineEdit::event(e);
-}
-
 void CellEdit::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
     if (isCellChange(e->reason())) emit focusEntered(index_);

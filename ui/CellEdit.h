@@ -23,7 +23,6 @@ signals:
     void arrowPressed(int k, tavo::ArrowKey key, bool& handled);
 
 protected:
-    bool event(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;

@@ -1,7 +1,9 @@
 #include "MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -55,6 +57,7 @@ MainWindow::MainWindow(QWidget* parent)
     toolBar_ = new ToolBar(workbench_, *this, this);
     addToolBar(Qt::TopToolBarArea, toolBar_);
     buildCentralArea();
+    qApp->installEventFilter(this);
 
     pointsTimer_ = new QTimer(this);
     pointsTimer_->setObjectName(QStringLiteral("Timer2"));
@@ -183,6 +186,18 @@ void MainWindow::transform(const std::function<void()>& command) {
         return;
     }
     if (command) perform(command);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    // Ctrl shortcuts belong to the menus ("Schnelleingabe" is Ctrl+Z), also while a cell or
+    // a quick-entry line has the focus.
+    if (e->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) &&
+        (static_cast<QKeyEvent*>(e)->modifiers() & Qt::ControlModifier) &&
+        isAncestorOf(static_cast<QWidget*>(watched))) {
+        e->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

@@ -46,7 +46,9 @@ TEST_P(CompletionSeeds, EmptyBoardBecomesAUniquePuzzle) {
     EXPECT_TRUE(wb.controls.enabled(Control::cmdVorgabe));
     // Only the givens stay: the last pass ended by exhaustion.
     for (const auto& cell : wb.board.cells) {
-        if (cell.kind == CellKind::Free) EXPECT_EQ(cell.digit, 0);
+        if (cell.kind == CellKind::Free) {
+            EXPECT_EQ(cell.digit, 0);
+        }
     }
 }
 
@@ -155,7 +157,9 @@ TEST(Reduction, MinimalPuzzleTriesEveryGivenAndRestoresTheBoard) {
     EXPECT_EQ(givens(wb), minimal);
     EXPECT_EQ(wb.text1, formatNumber(count));
     for (const auto& cell : wb.board.cells) {
-        if (cell.kind == CellKind::Free) EXPECT_EQ(cell.digit, 0);
+        if (cell.kind == CellKind::Free) {
+            EXPECT_EQ(cell.digit, 0);
+        }
     }
 }
 

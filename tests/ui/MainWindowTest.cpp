@@ -14,6 +14,7 @@
 
 #include "BoardView.h"
 #include "MainWindow.h"
+#include "QuickEntryPanel.h"
 
 using tavo::MessageButtons;
 using tavo::MessageIcon;
@@ -50,6 +51,7 @@ private slots:
     void typingMakesGivens();
     void equalGivensClashUntilOneIsCleared();
     void focusingAGivenEmptiesItForRetyping();
+    void menuShortcutsWorkWhileACellHasTheFocus();
     void arrowKeysMoveFocus_data();
     void arrowKeysMoveFocus();
 
@@ -290,6 +292,22 @@ void MainWindowTest::focusingAGivenEmptiesItForRetyping() {
     QTest::keyClick(cell(40), Qt::Key_Tab);
     QCOMPARE(cell(40)->text(), QString("8"));
     QCOMPARE(background(40), kOrange);
+}
+
+void MainWindowTest::menuShortcutsWorkWhileACellHasTheFocus() {
+    tavo::ui::QuickEntryPanel::setSlideStepPause(0);
+    tavo::ui::QuickEntryPanel& panel = window_->quickEntry();
+    panel.slideOut();
+    QVERIFY(panel.pos() != QPoint(0, 0));
+    QTest::mouseClick(cell(10), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), cell(10));
+    // Ctrl+Z is "Schnelleingabe" here, not the text box's undo.
+    QTest::keyClick(cell(10), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(panel.pos(), QPoint(0, 0));
+    panel.slideOut();
+    panel.line(3)->setFocus();
+    QTest::keyClick(panel.line(3), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(panel.pos(), QPoint(0, 0));
 }
 
 void MainWindowTest::arrowKeysMoveFocus_data() {
