@@ -211,10 +211,9 @@ void AlgorithmsPage::buildSolverFrame() {
                                   QStringLiteral("Einzelschritt"), Control::cmdloes2);
     place(step, kStep);
     onClick(step, &Workbench::singleStep);
-    QPushButton* next =
-        addButton(f, "cmdloes2a", QStringLiteral("1..."), QString(), Control::cmdloes2a);
-    place(next, kStep);
-    onClick(next, &Workbench::nextStep);
+    next_ = addButton(f, "cmdloes2a", QStringLiteral("1..."), QString(), Control::cmdloes2a);
+    place(next_, kStep);
+    onClick(next_, &Workbench::nextStep);
 
     const QString optionCaptions[2] = {QStringLiteral("Lösungen zeigen"),
                                        QStringLiteral("nur zählen")};
@@ -336,14 +335,18 @@ void AlgorithmsPage::renderCounters() {
 }
 
 void AlgorithmsPage::renderControls() {
+    // A disabled control passes its focus down the focus chain, which could end in a board
+    // cell whose digit would be taken as an entry later. The focus goes to the controls a
+    // running computation keeps usable instead: the next step while stepping, else the stop.
+    QWidget* keepsFocus =
+        workbench_.controls.visible(Control::cmdloes2a) ? static_cast<QWidget*>(next_) : stop_;
     for (const Bound& b : bound_) {
         const bool enabled = workbench_.controls.enabled(b.control);
         const bool visible = workbench_.controls.visible(b.control);
-        // A disabled control passes its focus down the focus chain, which could end in a
-        // board cell whose digit would be taken as an entry later; the stop button is the
-        // one control a running computation keeps usable.
-        if (b.widget->hasFocus() && (!enabled || !visible) && b.widget != stop_)
-            stop_->setFocus(Qt::OtherFocusReason);
+        if (b.widget->hasFocus() && (!enabled || !visible) && b.widget != keepsFocus) {
+            keepsFocus->setVisible(true);
+            keepsFocus->setFocus(Qt::OtherFocusReason);
+        }
         b.widget->setEnabled(enabled);
         b.widget->setVisible(visible);
     }

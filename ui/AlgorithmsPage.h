@@ -49,6 +49,7 @@ private:
     QGroupBox* permutationFrame_ = nullptr;
     QGroupBox* orderFrame_ = nullptr;
     QPushButton* stop_ = nullptr;
+    QPushButton* next_ = nullptr;
     std::array<QRadioButton*, 2> options_{};
     QLineEdit* computeTime_ = nullptr;
     ReductionProgress* progress_ = nullptr;

@@ -152,6 +152,15 @@ private:
     QLineEdit* cell(int k) const { return window_->boardView().cell(k); }
     QColor background(int k) const { return cell(k)->palette().color(QPalette::Base); }
     void click(const char* name) { QTest::mouseClick(widget(name), Qt::LeftButton); }
+    // An option button reacts to clicks on its circle and caption only.
+    void chooseCountOnly() {
+        auto* option = widget<QRadioButton>("Option1(1)");
+        QStyleOptionButton opt;
+        opt.initFrom(option);
+        const QRect circle =
+            option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, option);
+        QTest::mouseClick(option, Qt::LeftButton, {}, circle.center());
+    }
     bool shown(const char* name) const { return widget<QWidget>(name)->isVisibleTo(window_.get()); }
     QString text(const char* name) const { return widget<QLabel>(name)->text(); }
     QString lineText(const char* name) const { return widget<QLineEdit>(name)->text(); }
@@ -333,7 +342,7 @@ void AlgorithmsPageTest::solveShowsOrCountsSolutions() {
     QFETCH(QStringList, counters);
     givePuzzle(kPuzzle);
     if (minimal) window_->findChild<QAction*>("Minimalprinzip")->trigger();
-    if (countOnly) click("Option1(1)");
+    if (countOnly) chooseCountOnly();
     QCOMPARE(wb().showSolutions, !countOnly);
     QCOMPARE(widget<QRadioButton>("Option1(0)")->isChecked(), !countOnly);
     answer_ = [](const Message& m) {
@@ -395,7 +404,7 @@ void AlgorithmsPageTest::controlsLockedWhileSearching() {
 
 void AlgorithmsPageTest::stopEndsARunningCount() {
     // Counting the solutions of an empty board does not end by itself.
-    click("Option1(1)");
+    chooseCountOnly();
     bool clicked = false;
     repeatFromEventLoop([&] {
         if (wb().stopRequested != 0 || wb().testCount < 1000) return false;
@@ -425,7 +434,7 @@ void AlgorithmsPageTest::singleStepsAdvanceOneTestedDigitEach() {
         QString tests;
         QString cell0;
         QColor colour0;
-        bool nextShown, stepShown, solveEnabled;
+        bool nextShown, stepShown, solveEnabled, nextFocused;
     };
     std::vector<Wait> waits;
     std::int64_t lastTests = 0;
@@ -434,7 +443,8 @@ void AlgorithmsPageTest::singleStepsAdvanceOneTestedDigitEach() {
         if (wb().testCount == lastTests) return false;
         lastTests = wb().testCount;
         waits.push_back({text("picZaehler(0)"), cell(0)->text(), background(0), shown("cmdloes2a"),
-                         shown("cmdloes2"), widget("cmdLoesen")->isEnabled()});
+                         shown("cmdloes2"), widget("cmdLoesen")->isEnabled(),
+                         QApplication::focusWidget() == widget("cmdloes2a")});
         QTest::mouseClick(widget(waits.size() < 4 ? "cmdloes2a" : "cmdAbbruch"), Qt::LeftButton);
         return waits.size() == 4;
     });
@@ -451,6 +461,8 @@ void AlgorithmsPageTest::singleStepsAdvanceOneTestedDigitEach() {
         QVERIFY(waits[i].nextShown);
         QVERIFY(!waits[i].stepShown);
         QVERIFY(!waits[i].solveEnabled);
+        // The hidden "1" handed its focus on to "1...", so the keyboard can step on.
+        QVERIFY(waits[i].nextFocused);
     }
     QVERIFY(messages_.empty());
     QCOMPARE(wb().testCount, std::int64_t{4});
@@ -462,7 +474,7 @@ void AlgorithmsPageTest::singleStepsAdvanceOneTestedDigitEach() {
 
 void AlgorithmsPageTest::clearingCountersHidesThemUntilTheNextSolve() {
     givePuzzle(kPuzzle);
-    click("Option1(1)");
+    chooseCountOnly();
     click("cmdLoesen");
     const QString time = lineText("txtRechenzeit");
     QCOMPARE(counters(), (QStringList{" 69867", " 7763", " 7762", " 1"}));
@@ -481,7 +493,7 @@ void AlgorithmsPageTest::clearingCountersHidesThemUntilTheNextSolve() {
 void AlgorithmsPageTest::completeThenReduceToAMinimalPuzzle() {
     wb().seedRandom(11);
     // Completion selects "Lösungen zeigen" itself.
-    click("Option1(1)");
+    chooseCountOnly();
 
     click("cmdVorgabe");
 
