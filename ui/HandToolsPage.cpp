@@ -88,8 +88,12 @@ QPushButton* HandToolsPage::infoButton(int index, QWidget* parent) {
 }
 
 void HandToolsPage::connectCommand(QPushButton* b, void (Workbench::*command)()) {
-    connect(b, &QPushButton::clicked, this,
-            [this, command] { window_.perform([&] { (workbench_.*command)(); }); });
+    // The inner lambdas name what they use: GCC's vptr check misreads an implicit `this`
+    // captured through an outer lambda.
+    connect(b, &QPushButton::clicked, this, [this, command] {
+        Workbench& wb = workbench_;
+        window_.perform([&wb, command] { (wb.*command)(); });
+    });
 }
 
 void HandToolsPage::buildGridFrame() {
@@ -100,21 +104,21 @@ void HandToolsPage::buildGridFrame() {
 
     gridOn_ =
         button(QStringLiteral("cmdStruktur"), QStringLiteral("Ratefelder ein"), {}, gridFrame_);
-    gridOn_->setGeometry(s.rect(150, 250, 1500, 420));
+    gridOn_->setGeometry(s.rect(150, 190, 1500, 420));
     connectCommand(gridOn_, &Workbench::candidateGridOn);
     gridOff_ = button(QStringLiteral("CmdRasteraus"), QStringLiteral("aus"), {}, gridFrame_);
-    gridOff_->setGeometry(s.rect(1750, 250, 800, 420));
+    gridOff_->setGeometry(s.rect(1750, 190, 800, 420));
     connectCommand(gridOff_, &Workbench::candidateGridOff);
     comb_ = button(QStringLiteral("Command4"), QStringLiteral("auskämmen"),
                    QStringLiteral("aktuelle  Möglichkeiten zeigen"), gridFrame_);
-    comb_->setGeometry(s.rect(2650, 250, 1550, 420));
+    comb_->setGeometry(s.rect(2650, 190, 1550, 420));
     connectCommand(comb_, &Workbench::combCandidates);
 
     undo_ =
         button(QStringLiteral("cmdzurück"), {}, QStringLiteral("einen Schritt zurück"), gridFrame_);
-    undo_->setGeometry(s.rect(150, 770, 520, 380));
+    undo_->setGeometry(s.rect(150, 710, 520, 380));
     redo_ = button(QStringLiteral("cmdVor"), {}, QStringLiteral("einen Schritt vor"), gridFrame_);
-    redo_->setGeometry(s.rect(1330, 770, 520, 380));
+    redo_->setGeometry(s.rect(1330, 710, 520, 380));
     for (QPushButton* b : {undo_, redo_}) {
         b->setIcon(arrowIcon(b == undo_));
         b->setIconSize(QSize(b->height() * 3 / 5, b->height() * 3 / 5));
@@ -128,7 +132,7 @@ void HandToolsPage::buildGridFrame() {
     history_->setFocusPolicy(Qt::NoFocus);
     history_->setAlignment(Qt::AlignCenter);
     history_->setFont(s.font(10, history_->font()));
-    history_->setGeometry(s.rect(720, 770, 560, 380));
+    history_->setGeometry(s.rect(720, 710, 560, 380));
 
     shade_ = new QScrollBar(Qt::Horizontal, gridFrame_);
     shade_->setObjectName(QStringLiteral("vScroll2"));
@@ -137,14 +141,15 @@ void HandToolsPage::buildGridFrame() {
     shade_->setInvertedAppearance(true);
     shade_->setSingleStep(1);
     shade_->setPageStep(10);
-    shade_->setGeometry(s.rect(2000, 815, 2000, 290));
+    shade_->setGeometry(s.rect(2000, 755, 2000, 290));
     connect(shade_, &QAbstractSlider::actionTriggered, this,
             [this](int action) { stepTowardsTheClick(shade_, action); });
     connect(shade_, &QAbstractSlider::valueChanged, this, [this](int v) {
-        if (!rendering_) window_.perform([&] { workbench_.setMarkShade(v); });
+        Workbench& wb = workbench_;
+        if (!rendering_) window_.perform([&wb, v] { wb.setMarkShade(v); });
     });
 
-    infoButton(6, gridFrame_)->setGeometry(s.rect(4130, 800, 290, 330));
+    infoButton(6, gridFrame_)->setGeometry(s.rect(4130, 735, 290, 330));
 }
 
 void HandToolsPage::buildAssistantPlaces() {
