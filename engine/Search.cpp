@@ -50,6 +50,11 @@ void Workbench::singleStep() {
     controls.show(Control::cmdloes2a, true);
     host_->changed(Change::Controls);
     solvePuzzle();
+    // Single steps last for one solve, also one that found nothing to search.
+    if (stepMode == 1) {
+        stepMode = 0;
+        showSingleStepButton();
+    }
 }
 
 void Workbench::nextStep() {

@@ -314,6 +314,17 @@ TEST(Search, SingleStepsAdvanceOneTestedDigitPerPress) {
     EXPECT_EQ(wb.stopRequested, 1);
 }
 
+TEST(Search, SingleStepOnAFullBoardEndsSingleStepMode) {
+    FakeHost host;
+    Workbench wb(host);
+    placeGivens(wb, kPuzzleSolution);
+    wb.singleStep();
+    EXPECT_EQ(host.texts(), std::vector<std::string>{"Hier ist nichts zu tun"});
+    EXPECT_EQ(wb.stepMode, 0);
+    EXPECT_TRUE(wb.controls.visible(Control::cmdloes2));
+    EXPECT_FALSE(wb.controls.visible(Control::cmdloes2a));
+}
+
 TEST(Search, CounterDisplaysAndCommand1) {
     FakeHost host;
     Workbench wb(host);
