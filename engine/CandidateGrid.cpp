@@ -40,6 +40,8 @@ void placeMark(Workbench& wb, int m) {
     CandidateMark& mark = wb.marks[m];
     const int c = cellOfMark(m);
     const int d = digitOfMark(m);
+    // A cell holds one set digit at most; its set mark lies in front of the others.
+    if (wb.board.cells[c].kind == CellKind::Set) return;
     if (!mark.markAllowed || !wb.isPlaceable(d, c / 9, c % 9)) return;
     mark.markSet = 1;
     mark.fill = palette::colorSet;
@@ -77,6 +79,7 @@ void Workbench::candidateGridOn() {
         }
     }
     setMarkShade(17);
+    host_->changed(Change::Marks);
     host_->changed(Change::Controls);
     host_->changed(Change::Texts);
 }

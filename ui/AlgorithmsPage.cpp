@@ -12,6 +12,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ButtonActions.h"
 #include "MainWindow.h"
 
 namespace tavo::ui {
@@ -170,10 +171,7 @@ QPushButton* AlgorithmsPage::addButton(QWidget* parent, const char* name, const 
 }
 
 void AlgorithmsPage::onClick(QPushButton* button, void (Workbench::*operation)()) {
-    // The stop and step buttons are clicked while a search runs further down the stack;
-    // perform only adds a flush on top of it.
-    connect(button, &QPushButton::clicked, this,
-            [this, operation] { window_.perform([&] { (workbench_.*operation)(); }); });
+    connectOperation(button, window_, workbench_, operation);
 }
 
 void AlgorithmsPage::buildSolverFrame() {

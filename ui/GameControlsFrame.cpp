@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
+#include "ButtonActions.h"
 #include "MainWindow.h"
 
 namespace tavo::ui {
@@ -143,8 +144,7 @@ QPushButton* GameControlsFrame::addButton(QWidget* parent, const char* name, con
 }
 
 void GameControlsFrame::onClick(QPushButton* button, void (Workbench::*operation)()) {
-    connect(button, &QPushButton::clicked, this,
-            [this, operation] { window_.perform([&] { (workbench_.*operation)(); }); });
+    connectOperation(button, window_, workbench_, operation);
 }
 
 void GameControlsFrame::buildTemplateControls() {
@@ -168,7 +168,8 @@ void GameControlsFrame::buildTemplateControls() {
     count_->setGeometry(s.rect(c.left, c.top, c.width, c.height));
     bound_.push_back({count_, Control::VScroll1});
     auto perform = [this](void (Workbench::*operation)(int), int count) {
-        window_.perform([&] { (workbench_.*operation)(count); });
+        Workbench& workbench = workbench_;
+        window_.perform([&workbench, operation, count] { (workbench.*operation)(count); });
     };
     // While the thumb is dragged every value it passes draws a template; the value it is
     // let go at counts as a change, like an arrow or a page click.

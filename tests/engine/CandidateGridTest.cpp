@@ -218,6 +218,16 @@ TEST_F(CandidateGrid, SetOrTakeBackMarkRecordsAndTogglesLikeALeftClick) {
     EXPECT_FALSE(wb.controls.enabled(Control::cmdVor));
 }
 
+TEST_F(CandidateGrid, ACellWithASetDigitTakesNoSecondOne) {
+    wb.candidateGridOn();
+    wb.setOrTakeBackMark(markAt(6, 1, 9));
+    wb.setOrTakeBackMark(markAt(6, 1, 4));
+    EXPECT_EQ(wb.board.cells[cellAt(6, 1)].digit, 9);
+    EXPECT_EQ(wb.board.cellValue(cellAt(6, 1)), 9);
+    EXPECT_EQ(mark(6, 1, 4).markSet, 0);
+    EXPECT_EQ(mark(6, 1, 9).markSet, 1);
+}
+
 TEST_F(CandidateGrid, SliderRecoloursOnlyAvailableMarks) {
     wb.candidateGridOn();
     wb.colorExcluded = Rgb{220, 0, 0};
