@@ -40,8 +40,10 @@ void placeMark(Workbench& wb, int m) {
     CandidateMark& mark = wb.marks[m];
     const int c = cellOfMark(m);
     const int d = digitOfMark(m);
-    // A cell holds one set digit at most; its set mark lies in front of the others.
-    if (wb.board.cells[c].kind == CellKind::Set) return;
+    // A cell holds one set digit at most, and a given none; only their marks' clicks reach
+    // here from the board, but the strategic solver may call for any mark.
+    const CellKind kind = wb.board.cells[c].kind;
+    if (kind == CellKind::Set || kind == CellKind::Given) return;
     if (!mark.markAllowed || !wb.isPlaceable(d, c / 9, c % 9)) return;
     mark.markSet = 1;
     mark.fill = palette::colorSet;
