@@ -12,7 +12,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "ButtonActions.h"
+#include "ControlBindings.h"
 #include "MainWindow.h"
 
 namespace tavo::ui {
@@ -46,11 +46,7 @@ protected:
 
 namespace {
 
-// Places in layout units, relative to the page or to the frame that holds the control.
-struct Place {
-    double left, top, width, height;
-};
-
+// Places in layout units, relative to the page or to their frame.
 constexpr double kFrameLeft = 100;
 constexpr double kFrameWidth = 4200;
 constexpr Place kSolverFrame{kFrameLeft, 80, kFrameWidth, 1800};
@@ -161,55 +157,45 @@ AlgorithmsPage::AlgorithmsPage(Workbench& workbench, MainWindow& window, QWidget
     addHelpButton(4, orderFrame_);
 }
 
-QPushButton* AlgorithmsPage::addButton(QWidget* parent, const char* name, const QString& caption,
-                                       const QString& toolTip, Control control) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setToolTip(toolTip);
-    bound_.push_back({button, control});
-    return button;
-}
-
 void AlgorithmsPage::onClick(QPushButton* button, void (Workbench::*operation)()) {
     connectOperation(button, window_, workbench_, operation);
 }
 
 void AlgorithmsPage::buildSolverFrame() {
     const Scale& s = window_.scale();
-    auto place = [&s](QWidget* w, const Place& p) {
-        w->setGeometry(s.rect(p.left, p.top, p.width, p.height));
-    };
+    auto place = [&s](QWidget* w, const Place& p) { w->setGeometry(s.rect(p)); };
     solverFrame_ = frame("Frame1", QString(), this);
     place(solverFrame_, kSolverFrame);
     QWidget* f = solverFrame_;
 
-    QPushButton* solve = addButton(f, "cmdLoesen", QStringLiteral("Rätsel &lösen"),
-                                   QStringLiteral("Lösen mit Backtracking"), Control::cmdLoesen);
+    QPushButton* solve =
+        bindings_.button(f, "cmdLoesen", QStringLiteral("Rätsel &lösen"),
+                         QStringLiteral("Lösen mit Backtracking"), Control::cmdLoesen);
     place(solve, kSolve);
     onClick(solve, &Workbench::solvePuzzle);
     QPushButton* complete =
-        addButton(f, "cmdVorgabe", QStringLiteral("Rätsel &erzeugen"),
-                  QStringLiteral("Vorlage vervollständigen"), Control::cmdVorgabe);
+        bindings_.button(f, "cmdVorgabe", QStringLiteral("Rätsel &erzeugen"),
+                         QStringLiteral("Vorlage vervollständigen"), Control::cmdVorgabe);
     place(complete, kComplete);
     onClick(complete, &Workbench::completeTemplate);
     QPushButton* reduce =
-        addButton(f, "cmdRed", QStringLiteral("ein Feld &weniger"),
-                  QStringLiteral("Vorgabe um ein Feld reduzieren"), Control::cmdRed);
+        bindings_.button(f, "cmdRed", QStringLiteral("ein Feld &weniger"),
+                         QStringLiteral("Vorgabe um ein Feld reduzieren"), Control::cmdRed);
     place(reduce, kReduce);
     onClick(reduce, &Workbench::reducePuzzle);
 
-    stop_ = addButton(f, "cmdAbbruch", QStringLiteral("anhalten"), QStringLiteral("anhalten"),
-                      Control::cmdAbbruch);
+    stop_ = bindings_.button(f, "cmdAbbruch", QStringLiteral("anhalten"),
+                             QStringLiteral("anhalten"), Control::cmdAbbruch);
     stop_->setIcon(stopIcon());
     place(stop_, kStop);
     stop_->setIconSize(QSize(stop_->height() / 2, stop_->height() / 2));
     onClick(stop_, &Workbench::stopComputation);
     // The single step and the next step share one place; only one of them is shown.
-    QPushButton* step = addButton(f, "cmdloes2", QStringLiteral("1"),
-                                  QStringLiteral("Einzelschritt"), Control::cmdloes2);
+    QPushButton* step = bindings_.button(f, "cmdloes2", QStringLiteral("1"),
+                                         QStringLiteral("Einzelschritt"), Control::cmdloes2);
     place(step, kStep);
     onClick(step, &Workbench::singleStep);
-    next_ = addButton(f, "cmdloes2a", QStringLiteral("1..."), QString(), Control::cmdloes2a);
+    next_ = bindings_.button(f, "cmdloes2a", QStringLiteral("1..."), QString(), Control::cmdloes2a);
     place(next_, kStep);
     onClick(next_, &Workbench::nextStep);
 
@@ -220,7 +206,7 @@ void AlgorithmsPage::buildSolverFrame() {
         auto* option = new QRadioButton(optionCaptions[i], f);
         option->setObjectName(QStringLiteral("Option1(%1)").arg(i));
         place(option, i == 0 ? kShowSolutions : kCountOnly);
-        bound_.push_back({option, optionControls[i]});
+        bindings_.bind(option, optionControls[i]);
         connect(option, &QRadioButton::clicked, this, [this, i] { chooseShowSolutions(i == 0); });
         options_[static_cast<std::size_t>(i)] = option;
     }
@@ -281,7 +267,7 @@ void AlgorithmsPage::buildPermutationFrame() {
     // The digit permutation moves in here.
     permutationFrame_ = frame("Frame5", QStringLiteral("Permutation"), this);
     const Place& p = kPermutationFrame;
-    permutationFrame_->setGeometry(window_.scale().rect(p.left, p.top, p.width, p.height));
+    permutationFrame_->setGeometry(window_.scale().rect(p));
 }
 
 void AlgorithmsPage::buildOrderFrame() {
@@ -338,16 +324,7 @@ void AlgorithmsPage::renderControls() {
     // running computation keeps usable instead: the next step while stepping, else the stop.
     QWidget* keepsFocus =
         workbench_.controls.visible(Control::cmdloes2a) ? static_cast<QWidget*>(next_) : stop_;
-    for (const Bound& b : bound_) {
-        const bool enabled = workbench_.controls.enabled(b.control);
-        const bool visible = workbench_.controls.visible(b.control);
-        if (b.widget->hasFocus() && (!enabled || !visible) && b.widget != keepsFocus) {
-            keepsFocus->setVisible(true);
-            keepsFocus->setFocus(Qt::OtherFocusReason);
-        }
-        b.widget->setEnabled(enabled);
-        b.widget->setVisible(visible);
-    }
+    bindings_.render(workbench_.controls, keepsFocus);
     const std::size_t checked = workbench_.showSolutions ? 0 : 1;
     if (!options_[checked]->isChecked()) {
         const QSignalBlocker blocker(options_[checked]);

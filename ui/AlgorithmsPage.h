@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "ControlBindings.h"
 #include "Workbench.h"
 
 class QGroupBox;
@@ -31,8 +32,6 @@ private:
     void buildPermutationFrame();
     void buildOrderFrame();
     void addHelpButton(int topic, const QGroupBox* frame);
-    QPushButton* addButton(QWidget* parent, const char* name, const QString& caption,
-                           const QString& toolTip, Control control);
     // Runs an engine operation when the button is clicked.
     void onClick(QPushButton* button, void (Workbench::*operation)());
     void chooseShowSolutions(bool show);
@@ -56,11 +55,7 @@ private:
     // Tests, Sets, Retreats, Solutions, as the workbench counts them.
     std::array<QLabel*, 4> counters_{};
     QLabel* orderText_ = nullptr;
-    struct Bound {
-        QWidget* widget;
-        Control control;
-    };
-    std::vector<Bound> bound_;
+    ControlBindings bindings_;
 };
 
 }  // namespace tavo::ui

@@ -9,7 +9,7 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
-#include "ButtonActions.h"
+#include "ControlBindings.h"
 #include "MainWindow.h"
 
 namespace tavo::ui {
@@ -18,10 +18,6 @@ namespace {
 
 // Places in layout units, relative to the frame (or to the group table frame for its
 // buttons).
-struct Place {
-    double left, top, width, height;
-};
-
 constexpr Place kRandom{120, 120, 1000, 500};
 constexpr Place kCountText{120, 720, 1000, 460};
 constexpr Place kCountScroller{1160, 120, 260, 1060};
@@ -134,24 +130,15 @@ GameControlsFrame::GameControlsFrame(Workbench& workbench, MainWindow& window, Q
     placeHelpButton();
 }
 
-QPushButton* GameControlsFrame::addButton(QWidget* parent, const char* name, const QString& caption,
-                                          const QString& toolTip, Control control) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setToolTip(toolTip);
-    bound_.push_back({button, control});
-    return button;
-}
-
 void GameControlsFrame::onClick(QPushButton* button, void (Workbench::*operation)()) {
     connectOperation(button, window_, workbench_, operation);
 }
 
 void GameControlsFrame::buildTemplateControls() {
     const Scale& s = window_.scale();
-    QPushButton* random = addButton(this, "cmdZufall", QStringLiteral("Z&ufall"),
-                                    QStringLiteral("Zufallsvorgabe"), Control::cmdZufall);
-    random->setGeometry(s.rect(kRandom.left, kRandom.top, kRandom.width, kRandom.height));
+    QPushButton* random = bindings_.button(this, "cmdZufall", QStringLiteral("Z&ufall"),
+                                           QStringLiteral("Zufallsvorgabe"), Control::cmdZufall);
+    random->setGeometry(s.rect(kRandom));
     onClick(random, &Workbench::drawRandomTemplate);
 
     countText_ = new QLineEdit(this);
@@ -161,12 +148,11 @@ void GameControlsFrame::buildTemplateControls() {
     countText_->setAlignment(Qt::AlignCenter);
     countText_->setGeometry(
         s.rect(kCountText.left, kCountText.top, kCountText.width, kCountText.height));
-    bound_.push_back({countText_, Control::Text4});
+    bindings_.bind(countText_, Control::Text4);
 
     count_ = new CountScroller(this);
-    const Place& c = kCountScroller;
-    count_->setGeometry(s.rect(c.left, c.top, c.width, c.height));
-    bound_.push_back({count_, Control::VScroll1});
+    count_->setGeometry(s.rect(kCountScroller));
+    bindings_.bind(count_, Control::VScroll1);
     auto perform = [this](void (Workbench::*operation)(int), int count) {
         Workbench& workbench = workbench_;
         window_.perform([&workbench, operation, count] { (workbench.*operation)(count); });
@@ -201,7 +187,7 @@ void GameControlsFrame::buildClearButtons() {
     for (int i = 0; i < 3; ++i) {
         const ClearButton& b = buttons[i];
         QPushButton* button =
-            addButton(this, b.name, QString(), QString::fromUtf8(b.toolTip), b.control);
+            bindings_.button(this, b.name, QString(), QString::fromUtf8(b.toolTip), b.control);
         button->setIcon(clearIcon(b.clears));
         button->setGeometry(
             s.rect(kClear.left + i * kClearPitch, kClear.top, kClear.width, kClear.height));
@@ -215,18 +201,18 @@ void GameControlsFrame::buildClearButtons() {
     hint->setObjectName(QStringLiteral("lblVorgabe"));
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignCenter);
-    hint->setGeometry(s.rect(kHint.left, kHint.top, kHint.width, kHint.height));
-    bound_.push_back({hint, Control::lblVorgabe});
+    hint->setGeometry(s.rect(kHint));
+    bindings_.bind(hint, Control::lblVorgabe);
 }
 
 void GameControlsFrame::buildSwapButtons() {
     // The swaps themselves come with the row and column selectors.
-    swapLines_ =
-        addButton(this, "cmdTauscheReihe", QStringLiteral("Tausche &Z/Sp"),
-                  QStringLiteral("markierte Zeilen/Spalten tauschen"), Control::cmdTauscheReihe);
-    swapBlocks_ = addButton(this, "cmdTauscheBlock", QStringLiteral("Tausche &Block"),
-                            QStringLiteral("Blöcke mit markierten Zeilen/Spalten  tauschen"),
-                            Control::cmdTauscheBlock);
+    swapLines_ = bindings_.button(this, "cmdTauscheReihe", QStringLiteral("Tausche &Z/Sp"),
+                                  QStringLiteral("markierte Zeilen/Spalten tauschen"),
+                                  Control::cmdTauscheReihe);
+    swapBlocks_ = bindings_.button(this, "cmdTauscheBlock", QStringLiteral("Tausche &Block"),
+                                   QStringLiteral("Blöcke mit markierten Zeilen/Spalten  tauschen"),
+                                   Control::cmdTauscheBlock);
     layOutSwapButtons();
 }
 
@@ -249,12 +235,12 @@ void GameControlsFrame::buildGroupTableFrame() {
     group->setGeometry(s.rect(g.left, g.top, g.width, g.height));
     // The group table itself comes later; its buttons already take part in the locking.
     QPushButton* build =
-        addButton(group, "cmdGruppe", QStringLiteral("+"),
-                  QStringLiteral("Feldinhalt als Additionsergebnis"), Control::cmdGruppe);
+        bindings_.button(group, "cmdGruppe", QStringLiteral("+"),
+                         QStringLiteral("Feldinhalt als Additionsergebnis"), Control::cmdGruppe);
     build->setGeometry(
         s.rect(kGroupBuild.left, kGroupBuild.top, kGroupBuild.width, kGroupBuild.height));
     QPushButton* headers =
-        addButton(group, "cmdGruppe1", QStringLiteral("0"), QString(), Control::cmdGruppe1);
+        bindings_.button(group, "cmdGruppe1", QStringLiteral("0"), QString(), Control::cmdGruppe1);
     headers->setGeometry(
         s.rect(kGroupHeaders.left, kGroupHeaders.top, kGroupHeaders.width, kGroupHeaders.height));
 }
@@ -286,15 +272,7 @@ void GameControlsFrame::render(unsigned dirtyMask) {
 }
 
 void GameControlsFrame::renderControls() {
-    for (const Bound& b : bound_) {
-        const bool enabled = workbench_.controls.enabled(b.control);
-        const bool visible = workbench_.controls.visible(b.control);
-        // A disabled control hands its focus down the focus chain, into the board cells,
-        // where a later focus change would take the cell's digit as an entry.
-        if (b.widget->hasFocus() && (!enabled || !visible)) setFocus(Qt::OtherFocusReason);
-        b.widget->setEnabled(enabled);
-        b.widget->setVisible(visible);
-    }
+    bindings_.render(workbench_.controls, this);
     layOutSwapButtons();
 }
 

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <vector>
 
+#include "ControlBindings.h"
 #include "Workbench.h"
 
 class QLabel;
@@ -31,8 +32,6 @@ private:
     void buildClearButtons();
     void buildSwapButtons();
     void buildGroupTableFrame();
-    QPushButton* addButton(QWidget* parent, const char* name, const QString& caption,
-                           const QString& toolTip, Control control);
     void onClick(QPushButton* button, void (Workbench::*operation)());
     void placeHelpButton();
     void layOutSwapButtons();
@@ -48,11 +47,7 @@ private:
     QPushButton* swapBlocks_ = nullptr;
     // cmdInfo(3) stands beside the frame, in the frame's parent.
     QPushButton* help_ = nullptr;
-    struct Bound {
-        QWidget* widget;
-        Control control;
-    };
-    std::vector<Bound> bound_;
+    ControlBindings bindings_;
 };
 
 }  // namespace tavo::ui

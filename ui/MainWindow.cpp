@@ -29,16 +29,13 @@ namespace {
 
 // Places of the areas in layout units, measured from the top left of the area below the
 // menus and the toolbar.
-struct Area {
-    double left, top, width, height;
-};
-constexpr Area kGameControls{400, 180, 6660, 1320};
-constexpr Area kBoard{840, 2112, 5724, 5724};
+constexpr Place kGameControls{400, 180, 6660, 1320};
+constexpr Place kBoard{840, 2112, 5724, 5724};
 // Below the board on the left, clear of the column selectors under the board.
-constexpr Area kGivenCount{200, 7900, 560, 330};
-constexpr Area kPointsBar{840, 8240, 5724, 300};
-constexpr Area kHelpPanel{7300, 276, 4700, 1820};
-constexpr Area kTabs{7300, 2200, 4700, 5940};
+constexpr Place kGivenCount{200, 7900, 560, 330};
+constexpr Place kPointsBar{840, 8240, 5724, 300};
+constexpr Place kHelpPanel{7300, 276, 4700, 1820};
+constexpr Place kTabs{7300, 2200, 4700, 5940};
 
 constexpr int kPointsTickMs = 6000;
 constexpr unsigned kEverything = ~0u;
@@ -78,9 +75,7 @@ void MainWindow::buildCentralArea() {
     auto* central = new QWidget(this);
     central->setFont(scale_.font(8, central->font()));
     setCentralWidget(central);
-    auto place = [this](QWidget* w, const Area& a) {
-        w->setGeometry(scale_.rect(a.left, a.top, a.width, a.height));
-    };
+    auto place = [this](QWidget* w, const Place& a) { w->setGeometry(scale_.rect(a)); };
 
     gameControls_ = new GameControlsFrame(workbench_, *this, central);
     place(gameControls_, kGameControls);

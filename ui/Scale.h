@@ -8,6 +8,11 @@
 
 namespace tavo::ui {
 
+// A rectangle in layout units.
+struct Place {
+    double left, top, width, height;
+};
+
 // The window is designed in layout units of 1/1440 inch on a surface of 12288 x 9716
 // units, which is stretched to the screen, each axis by its own factor.
 class Scale {
@@ -32,6 +37,8 @@ public:
         const int t = y(top);
         return QRect(l, t, x(left + width) - l, y(top + height) - t);
     }
+
+    QRect rect(const Place& p) const { return rect(p.left, p.top, p.width, p.height); }
 
     // A unit is 1/15 pixel on the 96 dpi design screen, so 15 times the smaller axis
     // factor is how much larger than designed the screen is.
