@@ -23,6 +23,7 @@
 
 #include "BoardView.h"
 #include "MainWindow.h"
+#include "WindowTestSupport.h"
 
 using tavo::CellKind;
 using tavo::MessageAnswer;
@@ -42,12 +43,7 @@ const QColor kOrange(255, 150, 0);
 const QColor kGreen(200, 255, 200);
 const QColor kCyan(0, 215, 215);
 
-struct Message {
-    MessageIcon icon;
-    QString title;
-    QString text;
-    MessageButtons buttons;
-};
+using Message = tavo::testing::RecordedMessage;
 
 // Counts the solutions of a 9x9 grid (81 digits, '0' = empty) up to a limit: bit masks and
 // the most constrained cell first, nothing shared with the workbench.
@@ -184,23 +180,15 @@ private:
     std::unique_ptr<MainWindow> window_;
     std::vector<Message> messages_;
     // Answers the message boxes; by default Yes or OK.
-    std::function<MessageAnswer(const Message&)> answer_;
+    tavo::testing::MessageAnswerer answer_;
 };
 
 void AlgorithmsPageTest::init() {
     messages_.clear();
     answer_ = nullptr;
     window_ = std::make_unique<MainWindow>();
-    window_->host().setMessageHandler([this](MessageIcon icon, const std::string& title,
-                                             const std::string& text, MessageButtons buttons) {
-        messages_.push_back(
-            {icon, QString::fromStdString(title), QString::fromStdString(text), buttons});
-        if (answer_) return answer_(messages_.back());
-        return buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
-    });
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    tavo::testing::recordMessages(*window_, messages_, &answer_);
+    QVERIFY(tavo::testing::showActive(*window_));
 }
 
 void AlgorithmsPageTest::cleanup() {

@@ -22,6 +22,7 @@
 #include "CellFrame.h"
 #include "MainWindow.h"
 #include "QuickEntryPanel.h"
+#include "WindowTestSupport.h"
 
 using tavo::MessageButtons;
 using tavo::MessageIcon;
@@ -30,11 +31,7 @@ using tavo::ui::MainWindow;
 
 namespace {
 
-struct Message {
-    MessageIcon icon;
-    QString title;
-    QString text;
-};
+using Message = tavo::testing::RecordedMessage;
 
 // Row 0 holds 3, 8 and 2, column 0 holds 9, 8 and 4, box 0 holds 1: cell 0 may take 5, 6
 // or 7. Row 3 holds a 5.
@@ -122,12 +119,7 @@ private:
 void HandToolsTest::init() {
     messages_.clear();
     window_ = std::make_unique<MainWindow>();
-    window_->host().setMessageHandler([this](MessageIcon icon, const std::string& title,
-                                             const std::string& text, MessageButtons buttons) {
-        messages_.push_back({icon, QString::fromStdString(title), QString::fromStdString(text)});
-        return buttons == MessageButtons::YesNo ? tavo::MessageAnswer::Yes
-                                                : tavo::MessageAnswer::Ok;
-    });
+    tavo::testing::recordMessages(*window_, messages_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     // The quick-entry panel starts over the board; put it away as a user would.

@@ -15,6 +15,7 @@
 #include "BoardView.h"
 #include "MainWindow.h"
 #include "QuickEntryPanel.h"
+#include "WindowTestSupport.h"
 
 using tavo::MessageButtons;
 using tavo::MessageIcon;
@@ -22,12 +23,7 @@ using tavo::ui::MainWindow;
 
 namespace {
 
-struct Message {
-    MessageIcon icon;
-    QString title;
-    QString text;
-    MessageButtons buttons;
-};
+using Message = tavo::testing::RecordedMessage;
 
 const QColor kWhite(255, 255, 255);
 const QColor kOrange(255, 150, 0);
@@ -88,16 +84,8 @@ private:
 void MainWindowTest::init() {
     messages_.clear();
     window_ = std::make_unique<MainWindow>();
-    window_->host().setMessageHandler([this](MessageIcon icon, const std::string& title,
-                                             const std::string& text, MessageButtons buttons) {
-        messages_.push_back(
-            {icon, QString::fromStdString(title), QString::fromStdString(text), buttons});
-        return buttons == MessageButtons::YesNo ? tavo::MessageAnswer::Yes
-                                                : tavo::MessageAnswer::Ok;
-    });
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    tavo::testing::recordMessages(*window_, messages_);
+    QVERIFY(tavo::testing::showActive(*window_));
 }
 
 void MainWindowTest::cleanup() {
