@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "MainWindow.h"
+#include "WindowBench.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace tavo::bench;
 
 constexpr int kSeeds = 10;
 // Far more presses than a 9x9 puzzle has givens.
@@ -20,26 +21,10 @@ constexpr int kMaxPresses = 100;
 constexpr const char* kReducedToTheEnd =
     "Weiteres Reduzieren erzeugt\r\nkein eindeutig lösbares Rätsel!";
 
-double seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-QPushButton* find(tavo::ui::MainWindow& window, const char* name) {
-    auto* w = window.findChild<QPushButton*>(QString::fromUtf8(name));
-    if (!w) qFatal("no widget %s", name);
-    return w;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenByDefault();
     QApplication app(argc, argv);
     tavo::ui::MainWindow window;
     bool reducedToTheEnd = false;

@@ -19,11 +19,12 @@
 #include "CellFrame.h"
 #include "MainWindow.h"
 #include "QuickEntryPanel.h"
+#include "WindowBench.h"
 
 using namespace tavo;
-using Clock = std::chrono::steady_clock;
-
 namespace {
+
+using namespace tavo::bench;
 
 const char* const kPuzzle =
     "000308002000040700001970080905003006037000520800500903070096100006030000400807000";
@@ -88,7 +89,7 @@ int shownMark(const Workbench& wb, int c, int from) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenByDefault();
     QApplication app(argc, argv);
     ui::MainWindow window;
     long historyResets = 0;

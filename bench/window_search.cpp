@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "MainWindow.h"
+#include "WindowBench.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace tavo::bench;
 
 constexpr const char* kPuzzle =
     "000308002000040700001970080905003006037000520800500903070096100006030000400807000";
@@ -23,27 +24,10 @@ constexpr int kStopRuns = 10;
 constexpr int kStopAfterMs = 300;
 constexpr int kSustainedMs = 2000;
 
-double seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-template <class T = QPushButton>
-T* find(tavo::ui::MainWindow& window, const char* name) {
-    auto* w = window.findChild<T*>(QString::fromUtf8(name));
-    if (!w) qFatal("no widget %s", name);
-    return w;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenByDefault();
     QApplication app(argc, argv);
     tavo::ui::MainWindow window;
     window.host().setMessageHandler(

@@ -1,0 +1,38 @@
+#pragma once
+
+// Shared pieces of the timed runs of the real window.
+#include <QPushButton>
+#include <QtGlobal>
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "MainWindow.h"
+
+namespace tavo::bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+inline double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+template <class T = QPushButton>
+T* find(tavo::ui::MainWindow& window, const char* name) {
+    auto* w = window.findChild<T*>(QString::fromUtf8(name));
+    if (!w) qFatal("no widget %s", name);
+    return w;
+}
+
+// The runs need no screen: the offscreen platform unless the caller chose one.
+inline void useOffscreenByDefault() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+}  // namespace tavo::bench
