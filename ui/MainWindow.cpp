@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "AlgorithmsPage.h"
+#include "BoardDropTarget.h"
 #include "BoardView.h"
 #include "CandidateGridView.h"
 #include "GameControlsFrame.h"
@@ -84,6 +85,7 @@ void MainWindow::buildCentralArea() {
     place(board_, kBoard);
     candidateGrid_ = new CandidateGridView(workbench_, *this, *board_);
     quickEntry_ = new QuickEntryPanel(workbench_, *this, board_);
+    boardDropTarget_ = new BoardDropTarget(*this, *board_, *quickEntry_);
 
     givenCount_ = new QLineEdit(central);
     givenCount_->setObjectName(QStringLiteral("Text1"));

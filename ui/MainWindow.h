@@ -17,6 +17,7 @@ class QTimer;
 namespace tavo::ui {
 
 class AlgorithmsPage;
+class BoardDropTarget;
 class BoardView;
 class CandidateGridView;
 class GameControlsFrame;
@@ -76,6 +77,7 @@ private:
     GameControlsFrame* gameControls_ = nullptr;
     BoardView* board_ = nullptr;
     QuickEntryPanel* quickEntry_ = nullptr;
+    BoardDropTarget* boardDropTarget_ = nullptr;
     CandidateGridView* candidateGrid_ = nullptr;
     QLineEdit* givenCount_ = nullptr;
     PointsBar* points_ = nullptr;

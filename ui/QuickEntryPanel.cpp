@@ -3,12 +3,9 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDrag>
-#include <QDragMoveEvent>
-#include <QDropEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -17,10 +14,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QThread>
-#include <QToolTip>
 #include <cmath>
-#include <optional>
 
+#include "BoardDropTarget.h"
 #include "BoardView.h"
 #include "MainWindow.h"
 #include "TextImport.h"
@@ -36,9 +32,6 @@ const std::array<const char*, 9> kSampleLines = {
 
 const QString kTitle = QStringLiteral("    Schnelleingabe");
 const QString kFormat = QStringLiteral("    9 Zeilen x.y...z..");
-
-// A drag of an object on the board carries the object's name in this format.
-const QString kBoardItemFormat = QStringLiteral("application/x-tavo-board-item");
 
 // The panel covers columns 0 to 4 and rows 0 to 7 of the 9x9 board.
 constexpr double kWidthOfBoard = 51.0 / 92;
@@ -113,12 +106,6 @@ int characterCount(const QString& text) {
     return static_cast<int>(text.toUcs4().size());
 }
 
-bool isInside(const QWidget* w, const QWidget* ancestor) {
-    for (; w; w = w->parentWidget())
-        if (w == ancestor) return true;
-    return false;
-}
-
 }  // namespace
 
 QuickEntryPanel::QuickEntryPanel(Workbench& workbench, MainWindow& window, QWidget* parent)
@@ -135,10 +122,7 @@ QuickEntryPanel::QuickEntryPanel(Workbench& workbench, MainWindow& window, QWidg
     buildButtons();
 
     board_.setTopLayer(this);
-    board_.setToolTip(QStringLiteral("Farbe ändern? Klicken!"));
-    board_.setAcceptDrops(true);
     board_.installEventFilter(this);
-    for (int k = 0; k < Board::kCells; ++k) board_.cell(k)->installEventFilter(this);
     raise();
     fitToBoard();
     move(0, 0);
@@ -151,7 +135,6 @@ void QuickEntryPanel::buildLines() {
             new QLineEdit(QString::fromLatin1(kSampleLines[static_cast<std::size_t>(k)]), this);
         edit->setObjectName(QStringLiteral("txtSE(%1)").arg(k));
         edit->setFont(fixed);
-        edit->installEventFilter(this);
         // Connected after the sample text is in, so that building moves no focus.
         connect(edit, &QLineEdit::textChanged, this,
                 [this, k](const QString& text) { lineChanged(k, text); });
@@ -356,10 +339,8 @@ void QuickEntryPanel::mousePressEvent(QMouseEvent* e) {
 }
 
 void QuickEntryPanel::startDrag() {
-    auto* mime = new QMimeData;
-    mime->setData(kBoardItemFormat, objectName().toUtf8());
     auto* drag = new QDrag(this);
-    drag->setMimeData(mime);
+    drag->setMimeData(BoardDropTarget::dragData(*this));
     drag->setPixmap(grab());
     // The picture hangs from the pointer by its top-left corner, where a drop puts it.
     drag->setHotSpot(QPoint(0, 0));
@@ -371,68 +352,8 @@ void QuickEntryPanel::startDrag() {
 }
 
 bool QuickEntryPanel::eventFilter(QObject* watched, QEvent* e) {
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget) return false;
-    switch (e->type()) {
-        case QEvent::DragEnter:
-        case QEvent::DragMove:
-        case QEvent::Drop:
-            return dragEvent(*widget, *static_cast<QDropEvent*>(e));
-        case QEvent::Resize:
-            if (widget == &board_) fitToBoard();
-            return false;
-        case QEvent::MouseButtonRelease:
-            if (widget == &board_) boardReleased(*static_cast<QMouseEvent*>(e));
-            return false;
-        case QEvent::ToolTip:
-            // The board's tooltip belongs to its background, not to what lies on it.
-            if (widget == &board_ && board_.childAt(static_cast<QHelpEvent*>(e)->pos())) {
-                QToolTip::hideText();
-                return true;
-            }
-            return false;
-        default:
-            return false;
-    }
-}
-
-void QuickEntryPanel::boardReleased(const QMouseEvent& e) {
-    const QPoint at = e.position().toPoint();
-    if (e.button() != Qt::LeftButton || !board_.rect().contains(at) || board_.childAt(at)) return;
-    window_.chooseBoardColour();
-}
-
-bool QuickEntryPanel::dragEvent(QWidget& target, QDropEvent& e) {
-    QWidget* item = draggedItem(e.mimeData());
-    // Other drags, text into a line say, go their usual way.
-    if (!item) return false;
-    const std::optional<QPoint> place = dropPlace(target.mapTo(&board_, e.position().toPoint()));
-    if (!place) {
-        e.ignore();
-        return true;
-    }
-    if (e.type() == QEvent::Drop) item->move(*place);
-    e.acceptProposedAction();
-    return true;
-}
-
-QWidget* QuickEntryPanel::draggedItem(const QMimeData* mime) const {
-    if (!mime || !mime->hasFormat(kBoardItemFormat)) return nullptr;
-    const QString name = QString::fromUtf8(mime->data(kBoardItemFormat));
-    return board_.findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
-}
-
-std::optional<QPoint> QuickEntryPanel::dropPlace(QPoint at) const {
-    QWidget* under = board_.childAt(at);
-    // The panel is no drop target, not even for itself.
-    if (isInside(under, this)) return std::nullopt;
-    for (QWidget* w = under; w && w != &board_; w = w->parentWidget()) {
-        const QString name = w->objectName();
-        if (name.startsWith(QLatin1String("txtFeld(")) ||
-            name.startsWith(QLatin1String("pictxtFeld(")))
-            return w->mapTo(&board_, QPoint(0, 0));
-    }
-    return at;
+    if (watched == &board_ && e->type() == QEvent::Resize) fitToBoard();
+    return false;
 }
 
 }  // namespace tavo::ui

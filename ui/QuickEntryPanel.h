@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <array>
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "Workbench.h"
@@ -11,7 +10,6 @@
 class QDrag;
 class QLabel;
 class QLineEdit;
-class QMimeData;
 class QPushButton;
 
 namespace tavo::ui {
@@ -22,8 +20,7 @@ class MainWindow;
 // The quick-entry panel picSE on the board picFeld: nine text lines txtSE(0..8) for a
 // whole 9x9 puzzle, pasting from the clipboard, transfer onto the board and back. It
 // slides in from and out to the top-left corner of the board, and a press on its own
-// background drags it elsewhere on the board. It also looks after the board area itself:
-// the drops the board accepts and the colour chooser behind a click on its background.
+// background drags it elsewhere on the board; the board takes the drop.
 class QuickEntryPanel : public QFrame {
 public:
     // The parent is the board picFeld.
@@ -57,7 +54,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
-    // Watches the board and its cells: drops, the colour click, the board's size.
+    // Watches the board's size, which the panel's size follows.
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -71,11 +68,6 @@ private:
     void lineChanged(int k, const QString& text);
     void slide(const std::function<QPoint(int step)>& positionAt);
     void startDrag();
-    bool dragEvent(QWidget& target, QDropEvent& e);
-    QWidget* draggedItem(const QMimeData* mime) const;
-    // Where an object dropped at this board point goes, or nothing for no drop here.
-    std::optional<QPoint> dropPlace(QPoint at) const;
-    void boardReleased(const QMouseEvent& e);
 
     Workbench& workbench_;
     MainWindow& window_;
