@@ -2,13 +2,14 @@
 
 #include <QLineEdit>
 
+#include "PendingEntry.h"
 #include "Workbench.h"
 
 namespace tavo::ui {
 
 // One cell of the board: a flat text box that reports focus changes caused by the user
 // or the program (not those of menus and window switches) and the arrow keys.
-class CellEdit : public QLineEdit {
+class CellEdit : public QLineEdit, public PendingEntry {
     Q_OBJECT
 
 public:
