@@ -71,10 +71,10 @@ void Workbench::cellFocusLeft(int k, const std::string& text) {
         setCell(k, c - '0', CellKind::Given);
         checkEntries();
     } else {
-        setCellDigit(k, 0);
+        // Freed before the check, so that the check neither counts it as a given nor keeps
+        // its old digit in the solver's copy.
+        setCell(k, 0, CellKind::Free);
         checkEntries();
-        board.setKind(k, CellKind::Free);
-        host_->cellChanged(k);
     }
 }
 

@@ -79,14 +79,18 @@ void CandidateGridView::layOut() {
     const int shape = workbench_.sizeMode();
     if (shape == laidOutShape_) return;
     laidOutShape_ = shape;
-    // The marks take the face of the cells; small marks are 11 points on the 9x9 board
-    // and a whole number of points, a row's share of the cell font, on the small boards.
+    // The marks take the face of the cells; small marks are 11 points on the 9x9 board. On
+    // the small boards they are a row's share of the cell font as shown, in whole points.
     const QFont cellFont = board_.cell(0)->font();
-    const double points =
-        shape == 0
-            ? 11.0
-            : std::floor(BoardView::cellPoints(shape) / static_cast<double>(workbench_.markRows()));
-    const QFont smallFont = window_.scale().font(points, cellFont);
+    QFont smallFont;
+    if (shape == 0) {
+        smallFont = window_.scale().font(11.0, cellFont);
+    } else {
+        const double shownPoints = BoardView::cellPoints(shape) * window_.scale().fontFactor();
+        const double points = std::floor(shownPoints / workbench_.markRows());
+        smallFont = cellFont;
+        smallFont.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 4.0 / 3.0))));
+    }
     for (bool bold : {false, true}) {
         smallFonts_[bold ? 1 : 0] = measured(smallFont, bold);
         setFonts_[bold ? 1 : 0] = measured(cellFont, bold);

@@ -114,6 +114,11 @@ void CellFrame::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
+void CellFrame::mouseDoubleClickEvent(QMouseEvent* e) {
+    // The first press of a double click has acted already; the second is no new press.
+    e->accept();
+}
+
 void CellFrame::mousePressEvent(QMouseEvent* e) {
     const int m = markAt(e->position().toPoint());
     if (m >= 0) grid_.clickMark(m, buttonOf(e->button()));

@@ -25,8 +25,8 @@ constexpr double kClearLeft = 1560;
 constexpr double kClearPitch = 850;
 constexpr Place kClear{kClearLeft, 120, 760, 560};
 constexpr Place kHint{kClearLeft, 740, 2460, 440};
-constexpr Place kSwapLines{4160, 120, 1200, 500};
-constexpr Place kSwapBlocks{4160, 680, 1200, 500};
+constexpr Place kSwapUpper{4160, 120, 1200, 500};
+constexpr Place kSwapLower{4160, 680, 1200, 500};
 constexpr Place kGroupFrame{5500, 40, 1060, 1200};
 constexpr Place kGroupBuild{110, 400, 400, 700};
 constexpr Place kGroupHeaders{560, 400, 400, 700};
@@ -218,13 +218,16 @@ void GameControlsFrame::buildSwapButtons() {
 
 void GameControlsFrame::layOutSwapButtons() {
     const Scale& s = window_.scale();
-    const Place& l = kSwapLines;
-    const Place& b = kSwapBlocks;
-    // Without the block button the line button takes its place as well.
-    const bool blocks = workbench_.controls.visible(Control::cmdTauscheBlock);
-    const double height = blocks ? l.height : b.top + b.height - l.top;
-    swapLines_->setGeometry(s.rect(l.left, l.top, l.width, height));
-    swapBlocks_->setGeometry(s.rect(b.left, b.top, b.width, b.height));
+    const Place& u = kSwapUpper;
+    const Place& l = kSwapLower;
+    // The block button stands above the line button; without it the line button takes both
+    // places.
+    if (workbench_.controls.visible(Control::cmdTauscheBlock)) {
+        swapBlocks_->setGeometry(s.rect(u));
+        swapLines_->setGeometry(s.rect(l));
+    } else {
+        swapLines_->setGeometry(s.rect(u.left, u.top, u.width, l.top + l.height - u.top));
+    }
 }
 
 void GameControlsFrame::buildGroupTableFrame() {

@@ -20,6 +20,7 @@
 #include "HandToolsPage.h"
 #include "HelpPanel.h"
 #include "MenuBar.h"
+#include "PendingEntry.h"
 #include "PointsBar.h"
 #include "QuickEntryPanel.h"
 #include "ToolBar.h"
@@ -109,10 +110,7 @@ void MainWindow::buildCentralArea() {
     tabs_->addTab(handTools_, QStringLiteral("Handwerkzeuge"));
     tabs_->addTab(algorithms_, QStringLiteral("Algorithmen"));
     place(tabs_, kTabs);
-    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
-        perform([&] { workbench_.setPage(static_cast<Page>(index)); });
-        renderPage();
-    });
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { pageChosen(index); });
 
     // Its action runs after every entry; the button itself is never shown.
     checkButton_ = new QPushButton(QStringLiteral("Vorgaben prüfen"), central);
@@ -145,6 +143,39 @@ void MainWindow::render(unsigned dirtyMask, const std::array<bool, 81>& dirtyCel
     // computation runs.
     if (dirtyMask & static_cast<unsigned>(Change::Controls))
         tabs_->tabBar()->setEnabled(workbench_.controls.enabled(Control::toolbarBoard));
+}
+
+void MainWindow::pageChosen(int index) {
+    // The tab control has already switched (by a click or by Ctrl+Tab). While a computation
+    // runs, the page stays: a page change switches the candidate grid under the search.
+    if (!workbench_.controls.enabled(Control::toolbarBoard)) {
+        renderPage();
+        return;
+    }
+    commitPendingEntry();
+    perform([&] { workbench_.setPage(static_cast<Page>(index)); });
+    renderPage();
+}
+
+void MainWindow::commitPendingEntry() {
+    QWidget* focused = QApplication::focusWidget();
+    // Losing the focus is what hands a cell's text to the board as an entry.
+    if (focused && dynamic_cast<PendingEntry*>(focused) && isAncestorOf(focused))
+        focused->clearFocus();
+}
+
+bool MainWindow::isUserCommand(QObject* watched, QEvent* e) const {
+    switch (e->type()) {
+        case QEvent::Shortcut:  // menu keys, F-keys, access keys of buttons
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::Drop: {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            return widget && widget != QApplication::focusWidget() && widget->window() == this;
+        }
+        default:
+            return false;
+    }
 }
 
 void MainWindow::renderTexts() {
@@ -186,6 +217,9 @@ void MainWindow::transform(const std::function<void()>& command) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    // Whatever the user does next, a click, a key of a menu or a drop, must not find the
+    // digit typed into a cell still unentered.
+    if (isUserCommand(watched, e)) commitPendingEntry();
     // Ctrl shortcuts belong to the menus ("Schnelleingabe" is Ctrl+Z), also while a cell or
     // a quick-entry line has the focus.
     if (e->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) &&

@@ -51,6 +51,8 @@ public:
     // Runs a rotation or mirror, which needs the page "Algorithmen"; on the hand tools
     // page the user is told so and nothing happens.
     void transform(const std::function<void()>& command);
+    // Hands the text of the cell being edited to the board, as leaving the cell would.
+    void commitPendingEntry();
 
     BoardView& boardView() { return *board_; }
     QuickEntryPanel& quickEntry() { return *quickEntry_; }
@@ -67,6 +69,8 @@ protected:
 private:
     void buildCentralArea();
     void renderPage();
+    void pageChosen(int index);
+    bool isUserCommand(QObject* watched, QEvent* e) const;
     void renderTexts();
 
     Scale scale_;

@@ -60,6 +60,8 @@ struct SixCase {
     const char* name;
     void (Workbench::*command)();
     bool clash;
+    // ctest lists the case by its name rather than by its bytes.
+    friend void PrintTo(const SixCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DoubleSixBoxes : public ::testing::TestWithParam<SixCase> {};
@@ -170,6 +172,11 @@ TEST_F(BoardFixture, FocusingAGivenRemovesItsDigitButKeepsItOrange) {
     EXPECT_EQ(wb.board.cells[5].digit, 0);
     wb.cellFocusLeft(5, "");
     EXPECT_EQ(kind(5), CellKind::Free);
+    // The emptied given no longer counts, nor does the solver's copy keep it.
+    EXPECT_EQ(wb.givenCount, 0);
+    EXPECT_EQ(wb.text1, " 0");
+    EXPECT_EQ(wb.board.cellValue(5), 0);
+    EXPECT_EQ(wb.board.cellFixed[5], 0);
 }
 
 TEST_F(BoardFixture, FocusingAFreeCellWithASolverDigitMakesItAGiven) {

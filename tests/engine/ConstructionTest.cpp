@@ -64,12 +64,19 @@ TEST(Completion, UniqueTemplateTakesOnePassAndAddsNothing) {
     EXPECT_EQ(host.texts(), std::vector<std::string>{"Fertig"});
 }
 
-class ClashingTemplate : public ::testing::TestWithParam<void (Workbench::*)()> {};
+struct ShapeCommand {
+    const char* name;
+    void (Workbench::*command)();
+    // ctest lists the case by its name rather than by its bytes.
+    friend void PrintTo(const ShapeCommand& c, std::ostream* os) { *os << c.name; }
+};
+
+class ClashingTemplate : public ::testing::TestWithParam<ShapeCommand> {};
 
 TEST_P(ClashingTemplate, EndsAtOnceShowingTheClash) {
     FakeHost host;
     Workbench wb(host);
-    (wb.*GetParam())();
+    (wb.*GetParam().command)();
     wb.setCell(0, 2, CellKind::Given);
     wb.setCell(1, 2, CellKind::Given);
     wb.completeTemplate();
@@ -86,7 +93,10 @@ TEST_P(ClashingTemplate, EndsAtOnceShowingTheClash) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ClashingTemplate,
-                         ::testing::Values(&Workbench::cmd9, &Workbench::cmd4, &Workbench::cmd6r1));
+                         ::testing::Values(ShapeCommand{"nine", &Workbench::cmd9},
+                                           ShapeCommand{"four", &Workbench::cmd4},
+                                           ShapeCommand{"six", &Workbench::cmd6r1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Completion, FourByFourSwitchesToRowwiseAndSixKeepsTheOrder) {
     FakeHost host;
@@ -220,6 +230,8 @@ struct TemplateCase {
     int count;
     int n, boxRows, boxCols;
     bool boxes2;
+    // ctest lists the case by its name rather than by its bytes.
+    friend void PrintTo(const TemplateCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TemplateAtLimit : public ::testing::TestWithParam<TemplateCase> {};

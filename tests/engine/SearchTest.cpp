@@ -31,6 +31,8 @@ struct CounterCase {
     SearchOrderKind order;
     Counters atFirstSolution;
     Counters atExhaustion;
+    // ctest lists the case by its name rather than by its bytes.
+    friend void PrintTo(const CounterCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CounterTable : public ::testing::TestWithParam<CounterCase> {};

@@ -18,6 +18,8 @@ struct ShapeCase {
     void (Workbench::*command)();
     int sizeMode, sixVariant, side, limit;
     bool minimalEnabled;
+    // ctest lists the case by its name rather than by its bytes.
+    friend void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ShapeCommands : public ::testing::TestWithParam<ShapeCase> {};
@@ -96,6 +98,8 @@ struct CountCase {
     int n, boxRows, boxCols;
     bool boxes2;
     const char* firstRow;  // fixed first row keeps the count small enough for a unit test
+    // ctest lists the case by its name rather than by its bytes.
+    friend void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ShapeSolutionCounts : public ::testing::TestWithParam<CountCase> {};

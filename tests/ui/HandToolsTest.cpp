@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -498,10 +499,11 @@ void HandToolsTest::smallShapesShowFewerMarks_data() {
     QTest::addColumn<int>("side");
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("rows");
+    // 9x9: the small mark's own size; else the cell digits' size, shared out among the rows.
     QTest::addColumn<double>("points");
     QTest::newRow("9x9") << "neun" << 9 << 3 << 3 << 11.0;
-    QTest::newRow("4x4") << "vier" << 4 << 2 << 2 << 25.0;
-    QTest::newRow("6x6") << "sechs" << 6 << 3 << 2 << 14.0;
+    QTest::newRow("4x4") << "vier" << 4 << 2 << 2 << 50.0;
+    QTest::newRow("6x6") << "sechs" << 6 << 3 << 2 << 28.0;
 }
 
 void HandToolsTest::smallShapesShowFewerMarks() {
@@ -537,7 +539,12 @@ void HandToolsTest::smallShapesShowFewerMarks() {
         }
     }
     const QFont font = window_->candidateGrid().smallFont(false).font;
-    QCOMPARE(font.pixelSize(), window_->scale().font(points).pixelSize());
+    // On the small boards the cell font as shown, divided by the rows, in whole points.
+    const double shownPoints = points * window_->scale().fontFactor();
+    const int expected =
+        side == 9 ? window_->scale().font(points).pixelSize()
+                  : static_cast<int>(std::lround(std::floor(shownPoints / rows) * 4.0 / 3.0));
+    QCOMPARE(font.pixelSize(), expected);
 
     // A mark of the last slot row takes its press and is set.
     click(last, columns * rows, Qt::LeftButton);

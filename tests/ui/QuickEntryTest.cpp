@@ -434,9 +434,10 @@ void QuickEntryTest::ninthCharacterMovesFocus() {
 void QuickEntryTest::commandsMoveFocusToo() {
     QTest::mouseClick(cell(40), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), cell(40));
-    // Clearing leaves no line at nine characters; the focus stays.
+    // A command takes the focus from the cell being edited, which hands over its entry;
+    // clearing leaves no line at nine characters, so no line takes the focus either.
     click("Command8");
-    QCOMPARE(QApplication::focusWidget(), cell(40));
+    QCOMPARE(QApplication::focusWidget(), nullptr);
     // The empty board gives nine full lines; the last one sends the focus to line 0.
     click("Command11");
     QCOMPARE(QApplication::focusWidget(), line(0));
