@@ -641,15 +641,21 @@ void AlgorithmsPageTest::clearButtons() {
 
 void AlgorithmsPageTest::blockSwapOnlyOnTheNineByNineBoard() {
     auto* lines = widget("cmdTauscheReihe");
-    const int height = lines->height();
+    auto* blocks = widget("cmdTauscheBlock");
+    const QRect nineLines = lines->geometry();
+    const QRect nineBlocks = blocks->geometry();
+    // On 9x9 the block button stands above, the line button right below it.
     QVERIFY(shown("cmdTauscheBlock"));
+    QVERIFY(nineBlocks.bottom() < nineLines.top());
+    QCOMPARE(nineBlocks.left(), nineLines.left());
     QTest::mouseClick(window_->findChild<QToolButton*>("sechs"), Qt::LeftButton);
     QVERIFY(!shown("cmdTauscheBlock"));
-    QVERIFY(lines->height() > 2 * height);
-    QCOMPARE(lines->geometry().bottom(), widget("cmdTauscheBlock")->geometry().bottom());
+    // Elsewhere the line button takes both places.
+    QCOMPARE(lines->geometry().top(), nineBlocks.top());
+    QCOMPARE(lines->geometry().bottom(), nineLines.bottom());
     QTest::mouseClick(window_->findChild<QToolButton*>("neun"), Qt::LeftButton);
     QVERIFY(shown("cmdTauscheBlock"));
-    QCOMPARE(lines->height(), height);
+    QCOMPARE(lines->geometry(), nineLines);
 }
 
 QTEST_MAIN(AlgorithmsPageTest)
