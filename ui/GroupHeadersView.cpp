@@ -39,10 +39,11 @@ GroupHeadersView::GroupHeadersView(Workbench& workbench, MainWindow& window, Boa
                 [this](HeaderLine l, int index) { focusLeft(l, index); });
         return edit;
     };
-    for (int i = 0; i < GroupTable::kHeaders; ++i) {
+    // Tab walks along the header row, then down the header column.
+    for (int i = 0; i < GroupTable::kHeaders; ++i)
         rows_[static_cast<std::size_t>(i)] = make(HeaderLine::Row, i);
+    for (int i = 0; i < GroupTable::kHeaders; ++i)
         columns_[static_cast<std::size_t>(i)] = make(HeaderLine::Column, i);
-    }
     clear_ = bindings_.button(parent, "cmdCLGR", QString(), QString(), Control::cmdCLGR);
     clear_->setIcon(clearHeadersIcon());
     clear_->setFocusPolicy(Qt::NoFocus);
