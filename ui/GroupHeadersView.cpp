@@ -104,20 +104,21 @@ void GroupHeadersView::renderHeader(HeaderEdit* edit) {
 
 void GroupHeadersView::layOut() {
     const QRect board = board_.geometry();
-    // Rows and columns of a board shape have one cell size.
-    const int cell = board_.cellRect(0).width();
-    const int width = cellsOf(kWidth, cell);
-    const int height = cellsOf(kHeight, cell);
-    const int offset = cellsOf(kOffset, cell);
+    // The window stretches each axis by its own factor, so a cell is rarely square.
+    const QRect cell = board_.cellRect(0);
+    const int width = cellsOf(kWidth, cell.width());
+    const int height = cellsOf(kHeight, cell.height());
+    const int left = board.left() - cellsOf(kOffset, cell.width());
+    const int top = board.top() - cellsOf(kOffset, cell.height());
     for (int i = 0; i < GroupTable::kHeaders; ++i) {
         const QRect column = board_.cellRect(i);
         const QRect row = board_.cellRect(9 * i);
         rows_[static_cast<std::size_t>(i)]->setGeometry(
-            board.left() + column.center().x() - width / 2, board.top() - offset, width, height);
+            board.left() + column.center().x() - width / 2, top, width, height);
         columns_[static_cast<std::size_t>(i)]->setGeometry(
-            board.left() - offset, board.top() + row.center().y() - height / 2, width, height);
+            left, board.top() + row.center().y() - height / 2, width, height);
     }
-    clear_->setGeometry(board.left() - offset, board.top() - offset, width, height);
+    clear_->setGeometry(left, top, width, height);
     const int icon = std::min(width, height) * 4 / 5;
     clear_->setIconSize(QSize(icon, icon));
 }

@@ -150,10 +150,13 @@ void GroupTableTest::headersStandAboveAndLeftOfTheirLines() {
         QVERIFY(std::abs(header.center().x() - column.center().x()) <= 1);
         QVERIFY(header.bottom() < boardRect.top());
         QVERIFY(header.width() < column.width());
+        // Set off by 0.7 of a cell along each axis, which the window scales on its own.
+        QVERIFY(std::abs(boardRect.top() - header.top() - qRound(0.7 * column.height())) <= 1);
         const QRect row = rectOf(cell(9 * i));
         const QRect side = rectOf(columnHeader(i));
         QVERIFY(std::abs(side.center().y() - row.center().y()) <= 1);
         QVERIFY(side.right() < boardRect.left());
+        QVERIFY(std::abs(boardRect.left() - side.left() - qRound(0.7 * row.width())) <= 1);
     }
     const QRect corner = rectOf(push("cmdCLGR"));
     QCOMPARE(corner.left(), rectOf(columnHeader(0)).left());
