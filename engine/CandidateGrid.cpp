@@ -61,6 +61,7 @@ void Workbench::candidateGridOn() {
     setGridControls(controls, true);
     showPointsBar();
     gridOn = true;
+    groupTable_.hideGroupHeaders();
     historyText = "1";
     for (int c = 0; c < Board::kCells; ++c) {
         for (int m = 9 * c; m < 9 * c + 9; ++m) {

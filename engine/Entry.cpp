@@ -69,6 +69,7 @@ void Workbench::cellFocusLeft(int k, const std::string& text) {
     const char c = text.empty() ? '\0' : text[0];
     if (validDigit(c)) {
         setCell(k, c - '0', CellKind::Given);
+        groupTable_.buildGroupTable();
         checkEntries();
     } else {
         // Freed before the check, so that the check neither counts it as a given nor keeps

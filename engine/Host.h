@@ -19,6 +19,8 @@ enum class Change : unsigned {
     Progress = 1u << 5,  // the progress bar of the reduction
     Points = 1u << 6,    // the points bar
     Page = 1u << 7,      // the tab page shown
+    // texts, colours and visibility of the group-table header boxes
+    GroupHeaders = 1u << 8,
 };
 
 // The engine's only way out: the main window implements it, tests use a scripted fake.

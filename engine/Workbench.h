@@ -9,6 +9,7 @@
 
 #include "Board.h"
 #include "Controls.h"
+#include "GroupTable.h"
 #include "Host.h"
 #include "Types.h"
 
@@ -199,6 +200,10 @@ public:
     void showPointsBar();
     void hidePointsBar();
 
+    // --- group table -----------------------------------------------------------------------
+    GroupTable& groupTable() { return groupTable_; }
+    const GroupTable& groupTable() const { return groupTable_; }
+
 private:
     void minimalPrinciple();
     int peerCount(int k, bool countDistinct, const std::array<bool, 82>& occupied) const;
@@ -215,6 +220,7 @@ private:
     Host* host_;
     std::mt19937_64 rng_;
     std::vector<HistorySnapshot> history_;
+    GroupTable groupTable_{*this};
 };
 
 // " 3.5", " .7", " 165", "-4": one leading blank for a number that is not negative.

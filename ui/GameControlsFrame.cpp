@@ -10,14 +10,14 @@
 #include <QWheelEvent>
 
 #include "ControlBindings.h"
+#include "GroupTableFrame.h"
 #include "MainWindow.h"
 
 namespace tavo::ui {
 
 namespace {
 
-// Places in layout units, relative to the frame (or to the group table frame for its
-// buttons).
+// Places in layout units, relative to the frame.
 constexpr Place kRandom{120, 120, 1000, 500};
 constexpr Place kCountText{120, 720, 1000, 460};
 constexpr Place kCountScroller{1160, 120, 260, 1060};
@@ -28,8 +28,6 @@ constexpr Place kHint{kClearLeft, 740, 2460, 440};
 constexpr Place kSwapUpper{4160, 120, 1200, 500};
 constexpr Place kSwapLower{4160, 680, 1200, 500};
 constexpr Place kGroupFrame{5500, 40, 1060, 1200};
-constexpr Place kGroupBuild{110, 400, 400, 700};
-constexpr Place kGroupHeaders{560, 400, 400, 700};
 // cmdInfo(3), just right of the bottom of the frame.
 constexpr double kHelpGap = 20;
 constexpr double kHelpWidth = 200;
@@ -231,21 +229,8 @@ void GameControlsFrame::layOutSwapButtons() {
 }
 
 void GameControlsFrame::buildGroupTableFrame() {
-    const Scale& s = window_.scale();
-    auto* group = new QGroupBox(QStringLiteral("Gruppentafel"), this);
-    group->setObjectName(QStringLiteral("Frame6"));
-    const Place& g = kGroupFrame;
-    group->setGeometry(s.rect(g.left, g.top, g.width, g.height));
-    // The group table itself comes later; its buttons already take part in the locking.
-    QPushButton* build =
-        bindings_.button(group, "cmdGruppe", QStringLiteral("+"),
-                         QStringLiteral("Feldinhalt als Additionsergebnis"), Control::cmdGruppe);
-    build->setGeometry(
-        s.rect(kGroupBuild.left, kGroupBuild.top, kGroupBuild.width, kGroupBuild.height));
-    QPushButton* headers =
-        bindings_.button(group, "cmdGruppe1", QStringLiteral("0"), QString(), Control::cmdGruppe1);
-    headers->setGeometry(
-        s.rect(kGroupHeaders.left, kGroupHeaders.top, kGroupHeaders.width, kGroupHeaders.height));
+    groupTable_ = new GroupTableFrame(workbench_, window_, this);
+    groupTable_->setGeometry(window_.scale().rect(kGroupFrame));
 }
 
 void GameControlsFrame::placeHelpButton() {
@@ -272,6 +257,7 @@ void GameControlsFrame::render(unsigned dirtyMask) {
     constexpr unsigned count = controls | static_cast<unsigned>(Change::Texts);
     if (dirtyMask & controls) renderControls();
     if (dirtyMask & count) renderCount();
+    groupTable_->render(dirtyMask);
 }
 
 void GameControlsFrame::renderControls() {

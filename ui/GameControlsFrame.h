@@ -13,6 +13,7 @@ class QScrollBar;
 
 namespace tavo::ui {
 
+class GroupTableFrame;
 class MainWindow;
 
 // Frame3 above the board: random templates and clearing, the swap buttons, the group
@@ -45,6 +46,7 @@ private:
     QLineEdit* countText_ = nullptr;
     QPushButton* swapLines_ = nullptr;
     QPushButton* swapBlocks_ = nullptr;
+    GroupTableFrame* groupTable_ = nullptr;
     // cmdInfo(3) stands beside the frame, in the frame's parent.
     QPushButton* help_ = nullptr;
     ControlBindings bindings_;

@@ -17,6 +17,7 @@
 #include "BoardView.h"
 #include "CandidateGridView.h"
 #include "GameControlsFrame.h"
+#include "GroupHeadersView.h"
 #include "HandToolsPage.h"
 #include "HelpPanel.h"
 #include "MenuBar.h"
@@ -84,6 +85,7 @@ void MainWindow::buildCentralArea() {
 
     board_ = new BoardView(workbench_, *this, central);
     place(board_, kBoard);
+    groupHeaders_ = new GroupHeadersView(workbench_, *this, *board_);
     candidateGrid_ = new CandidateGridView(workbench_, *this, *board_);
     quickEntry_ = new QuickEntryPanel(workbench_, *this, board_);
     boardDropTarget_ = new BoardDropTarget(*this, *board_, *quickEntry_);
@@ -127,6 +129,7 @@ void MainWindow::perform(const std::function<void()>& operation) {
 
 void MainWindow::render(unsigned dirtyMask, const std::array<bool, 81>& dirtyCells) {
     board_->render(dirtyMask, dirtyCells);
+    groupHeaders_->render(dirtyMask);
     candidateGrid_->render(dirtyMask, dirtyCells);
     gameControls_->render(dirtyMask);
     points_->render(dirtyMask);

@@ -21,6 +21,7 @@ class BoardDropTarget;
 class BoardView;
 class CandidateGridView;
 class GameControlsFrame;
+class GroupHeadersView;
 class HandToolsPage;
 class HelpPanel;
 class MenuBar;
@@ -58,6 +59,7 @@ public:
     QuickEntryPanel& quickEntry() { return *quickEntry_; }
     CandidateGridView& candidateGrid() { return *candidateGrid_; }
     GameControlsFrame& gameControls() { return *gameControls_; }
+    GroupHeadersView& groupHeaders() { return *groupHeaders_; }
     AlgorithmsPage& algorithmsPage() { return *algorithms_; }
     HandToolsPage& handToolsPage() { return *handTools_; }
     HelpPanel& helpPanel() { return *help_; }
@@ -80,6 +82,7 @@ private:
     ToolBar* toolBar_ = nullptr;
     GameControlsFrame* gameControls_ = nullptr;
     BoardView* board_ = nullptr;
+    GroupHeadersView* groupHeaders_ = nullptr;
     QuickEntryPanel* quickEntry_ = nullptr;
     BoardDropTarget* boardDropTarget_ = nullptr;
     CandidateGridView* candidateGrid_ = nullptr;

@@ -132,8 +132,14 @@ void MenuBar::buildGroupMenu() {
     QMenu* menu = addMenu(bar_, QStringLiteral("Additionsgruppe"), lock);
     auto* group = new QActionGroup(menu);
     const auto captions = groupCaptions(0);
+    const std::array<std::pair<const char*, GroupKind>, 2> kinds = {
+        {{"cmdZ9", GroupKind::Z9}, {"cmdZ3", GroupKind::Z3}}};
     for (std::size_t i = 0; i < captions.size(); ++i) {
-        QAction* action = addEntry(menu, lock, QString::fromUtf8(captions[i]), {}, {});
+        const GroupKind kind = kinds[i].second;
+        QAction* action =
+            addEntry(menu, lock, QString::fromUtf8(captions[i]), {},
+                     operation([kind](Workbench& wb) { wb.groupTable().selectGroupKind(kind); }));
+        action->setObjectName(QString::fromLatin1(kinds[i].first));
         action->setCheckable(true);
         group->addAction(action);
         groupEntries_[i] = action;
@@ -186,10 +192,10 @@ void MenuBar::renderChecks() {
     const std::size_t shape = mode == 0 ? 0 : mode == 1 ? 1 : workbench_.sixVariant() == 2 ? 3 : 2;
     shapeEntries_[shape]->setChecked(true);
     const auto captions = groupCaptions(mode);
-    for (std::size_t i = 0; i < captions.size(); ++i) {
+    for (std::size_t i = 0; i < captions.size(); ++i)
         groupEntries_[i]->setText(QString::fromUtf8(captions[i]));
-        groupEntries_[i]->setObjectName(QString::fromUtf8(captions[i]));
-    }
+    const bool cyclic = workbench_.groupTable().groupKind() == GroupKind::Z9;
+    groupEntries_[cyclic ? 0 : 1]->setChecked(true);
 }
 
 }  // namespace tavo::ui

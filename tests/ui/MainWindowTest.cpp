@@ -139,8 +139,6 @@ void MainWindowTest::menuEntries_data() {
     row("Mini 4x4", "Feldgröße", {}, true);
     row("6x6 normal", "Feldgröße", {}, true);
     row("6x6 doppelt", "Feldgröße", {}, true);
-    row("Z9, Reste modulo 9", "Additionsgruppe", {}, false, true);
-    row("Z3 x Z3", "Additionsgruppe", {}, false);
     row("90° rechts", "Drehen", QKeySequence("F2"), false);
     row("180°", "Drehen", {}, false);
     row("90° links", "Drehen", QKeySequence("F1"), false);
@@ -356,8 +354,8 @@ void MainWindowTest::shapeButtonsRebuildBoard() {
     QVERIFY(action(checkedEntry.toUtf8().constData())->isChecked());
     QCOMPARE(action("Minimalprinzip")->isEnabled(), minimalEnabled);
     QVERIFY(action("vorwärts zeilenweise")->isChecked());
-    QVERIFY(action(cyclicGroup.toUtf8().constData()));
-    QVERIFY(action(productGroup.toUtf8().constData()));
+    QCOMPARE(action("cmdZ9")->text(), cyclicGroup);
+    QCOMPARE(action("cmdZ3")->text(), productGroup);
 }
 
 void MainWindowTest::cellsFollowTheShapeGeometry_data() {
