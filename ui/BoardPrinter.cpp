@@ -100,9 +100,14 @@ private:
         for (int d = 1; d <= 9; ++d) {
             const CandidateMark& mark = wb_.marks[static_cast<std::size_t>(9 * k + d - 1)];
             if (!mark.markShown || mark.markSet == 1) continue;
-            const double x = u_ * (c + 2) + u_ * ((d - 1) % 3) / 3;
+            // Centred in its third of the cell, as on the screen: at the third's left
+            // edge a digit would run into the outline and half under a box line.
+            const QString digit = QString::number(d);
+            const double advance =
+                QFontMetricsF(candidateFont_, p_.device()).horizontalAdvance(digit);
+            const double x = u_ * (c + 2) + u_ * ((d - 1) % 3) / 3 + (u_ / 3 - advance) / 2;
             const double y = u_ * (r + 2) + u_ * ((d - 1) / 3) / 3 + u_ / 24;
-            text(candidateFont_, toQColor(mark.ink), x, y, QString::number(d));
+            text(candidateFont_, toQColor(mark.ink), x, y, digit);
         }
     }
 
