@@ -49,7 +49,7 @@ const QColor kExcludedRed(230, 0, 0);
 
 // A place on the page in cells (u) from the page's top left, plus a few pixels.
 struct Probe {
-    enum Kind { Pixel, Ink, Blank, NoInk };
+    enum Kind { Pixel, Ink, Blank, NoInk, Centred };
     QString what;
     Kind kind;
     double x, y;  // in u
@@ -129,13 +129,23 @@ QString check(const QImage& page, double u, const Probe& p) {
     }
     int matching = 0;
     int other = 0;
+    double sumX = 0;
     for (int py = y; py < y + static_cast<int>(p.h * u); ++py)
         for (int px = x; px < x + static_cast<int>(p.w * u); ++px) {
             const QColor c = page.pixelColor(px, py);
             if (c == kWhite) continue;
             ++other;
-            if (near(c, p.colour, 25)) ++matching;
+            if (near(c, p.colour, 25)) {
+                ++matching;
+                sumX += px;
+            }
         }
+    if (p.kind == Probe::Centred) {
+        if (matching < 4) return QStringLiteral("%1 pixels of the ink").arg(matching);
+        const double off = sumX / matching - (p.x + p.w / 2) * u;
+        return std::abs(off) <= 0.04 * u ? QString()
+                                         : QStringLiteral("ink off centre by %1").arg(off);
+    }
     if (p.kind == Probe::Blank)
         return other == 0 ? QString() : QStringLiteral("%1 inked pixels").arg(other);
     if (p.kind == Probe::NoInk)
@@ -188,7 +198,10 @@ std::vector<PageCase> pageCases() {
           // an excluded candidate keeps its exclusion ink
           slot(0, 2, 7, Probe::Ink, kExcludedRed), slot(0, 2, 8, Probe::Ink, kCandidateGrey),
           slot(8, 8, 5, Probe::Ink, kCandidateGrey), slot(8, 8, 9, Probe::Ink, kCandidateGrey),
-          fill(8, 8, kWhite)}});
+          // centred in their third, clear of the outline and of a box line
+          slot(0, 3, 1, Probe::Centred, kCandidateGrey),
+          slot(0, 3, 4, Probe::Centred, kCandidateGrey),
+          slot(8, 8, 3, Probe::Centred, kCandidateGrey), fill(8, 8, kWhite)}});
     cases.push_back({"4x4",
                      [](Workbench& wb) {
                          wb.cmd4();
