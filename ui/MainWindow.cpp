@@ -23,6 +23,7 @@
 #include "MenuBar.h"
 #include "PendingEntry.h"
 #include "PointsBar.h"
+#include "PrintCommand.h"
 #include "QuickEntryPanel.h"
 #include "ToolBar.h"
 
@@ -53,6 +54,7 @@ QSize screenSize() {
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), scale_(screenSize()), host_(*this), workbench_(host_) {
     setObjectName(QStringLiteral("frmTavo"));
+    printing_ = new PrintCommand(workbench_, *this);
     menu_ = std::make_unique<MenuBar>(workbench_, *this, menuBar());
     toolBar_ = new ToolBar(workbench_, *this, this);
     addToolBar(Qt::TopToolBarArea, toolBar_);

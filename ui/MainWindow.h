@@ -26,6 +26,7 @@ class HandToolsPage;
 class HelpPanel;
 class MenuBar;
 class PointsBar;
+class PrintCommand;
 class QuickEntryPanel;
 class ToolBar;
 
@@ -63,6 +64,7 @@ public:
     AlgorithmsPage& algorithmsPage() { return *algorithms_; }
     HandToolsPage& handToolsPage() { return *handTools_; }
     HelpPanel& helpPanel() { return *help_; }
+    PrintCommand& printing() { return *printing_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -89,6 +91,7 @@ private:
     QLineEdit* givenCount_ = nullptr;
     PointsBar* points_ = nullptr;
     HelpPanel* help_ = nullptr;
+    PrintCommand* printing_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     HandToolsPage* handTools_ = nullptr;
     AlgorithmsPage* algorithms_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "MainWindow.h"
+#include "PrintCommand.h"
 
 namespace tavo::ui {
 
@@ -84,7 +85,8 @@ void MenuBar::buildFileMenu() {
              operation([](Workbench& wb) { wb.editGame(); }));
     addEntry(menu, lock, QStringLiteral("Spiel speichern"), QKeySequence(Qt::CTRL | Qt::Key_S), {});
     addEntry(menu, lock, QStringLiteral("Spiel öffnen"), QKeySequence(Qt::CTRL | Qt::Key_O), {});
-    addEntry(menu, lock, QStringLiteral("Spiel drucken"), QKeySequence(Qt::CTRL | Qt::Key_D), {});
+    addEntry(menu, lock, QStringLiteral("Spiel drucken"), QKeySequence(Qt::CTRL | Qt::Key_D),
+             [this] { window_.perform([this] { window_.printing().print(); }); });
     addEntry(menu, lock, QStringLiteral("Programm beenden"), QKeySequence(Qt::CTRL | Qt::Key_E),
              [] { QApplication::quit(); });
 }

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "MainWindow.h"
+#include "PrintCommand.h"
 #include "ToolBarIcons.h"
 
 namespace tavo::ui {
@@ -22,7 +23,8 @@ ToolBar::ToolBar(Workbench& workbench, MainWindow& window, QWidget* parent)
               [this] { newPuzzle(); });
     addButton(QStringLiteral("öffnen"), QStringLiteral("Spieldatei öffnen"), Kind::NotBuilt, {});
     addButton(QStringLiteral("speichern"), QStringLiteral("Spiel speichern"), Kind::NotBuilt, {});
-    addButton(QStringLiteral("drucken"), QStringLiteral("Spiel drucken"), Kind::NotBuilt, {});
+    addButton(QStringLiteral("drucken"), QStringLiteral("Spiel drucken"), Kind::Plain,
+              [this] { window_.perform([this] { window_.printing().print(); }); });
     addSeparator();
     addButton(QStringLiteral("fett"), QStringLiteral("Ratefelder fett"), Kind::Plain,
               operation([](Workbench& wb) { wb.setMarkWeight(true); }));

@@ -128,7 +128,7 @@ void MainWindowTest::menuEntries_data() {
     row("Spiel bearbeiten", "Datei", QKeySequence("Ctrl+B"), true);
     row("Spiel speichern", "Datei", QKeySequence("Ctrl+S"), false);
     row("Spiel öffnen", "Datei", QKeySequence("Ctrl+O"), false);
-    row("Spiel drucken", "Datei", QKeySequence("Ctrl+D"), false);
+    row("Spiel drucken", "Datei", QKeySequence("Ctrl+D"), true);
     row("Programm beenden", "Datei", QKeySequence("Ctrl+E"), true);
     row("vorwärts zeilenweise", "Suchalgorithmus", {}, true, true);
     row("rückwärts zeilenweise", "Suchalgorithmus", {}, true);
@@ -175,7 +175,7 @@ void MainWindowTest::toolBarButtons_data() {
         {"neu", "neues Spiel", true},
         {"öffnen", "Spieldatei öffnen", false},
         {"speichern", "Spiel speichern", false},
-        {"drucken", "Spiel drucken", false},
+        {"drucken", "Spiel drucken", true},
         {"fett", "Ratefelder fett", true},
         {"normal", "Ratefelder normal", true},
         {"vier", "leeres 4x4 Sudoku", true},
