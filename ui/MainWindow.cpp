@@ -22,6 +22,7 @@
 #include "MenuBar.h"
 #include "PointsBar.h"
 #include "QuickEntryPanel.h"
+#include "SelectorBoxes.h"
 #include "ToolBar.h"
 
 namespace tavo::ui {
@@ -95,6 +96,8 @@ void MainWindow::buildCentralArea() {
     givenCount_->setFont(scale_.font(10, givenCount_->font()));
     place(givenCount_, kGivenCount);
 
+    selectors_ = new SelectorBoxes(workbench_, *this, *board_, central);
+
     points_ = new PointsBar(workbench_, *this, central);
     place(points_, kPointsBar);
 
@@ -130,6 +133,7 @@ void MainWindow::perform(const std::function<void()>& operation) {
 void MainWindow::render(unsigned dirtyMask, const std::array<bool, 81>& dirtyCells) {
     board_->render(dirtyMask, dirtyCells);
     candidateGrid_->render(dirtyMask, dirtyCells);
+    selectors_->render(dirtyMask);
     gameControls_->render(dirtyMask);
     points_->render(dirtyMask);
     help_->render(dirtyMask);

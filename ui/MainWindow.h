@@ -26,6 +26,7 @@ class HelpPanel;
 class MenuBar;
 class PointsBar;
 class QuickEntryPanel;
+class SelectorBoxes;
 class ToolBar;
 
 // frmTavo: owns the workbench and its host, places the panels and hands every change of
@@ -79,6 +80,7 @@ private:
     QuickEntryPanel* quickEntry_ = nullptr;
     BoardDropTarget* boardDropTarget_ = nullptr;
     CandidateGridView* candidateGrid_ = nullptr;
+    SelectorBoxes* selectors_ = nullptr;
     QLineEdit* givenCount_ = nullptr;
     PointsBar* points_ = nullptr;
     HelpPanel* help_ = nullptr;
