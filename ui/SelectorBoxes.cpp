@@ -38,6 +38,8 @@ public:
     std::function<void()> onMouseReleased;
 
 protected:
+    // The whole box takes the click, also the corner box without a caption.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
     void mouseReleaseEvent(QMouseEvent* e) override {
         QCheckBox::mouseReleaseEvent(e);
         if (e->button() == Qt::LeftButton && onMouseReleased) onMouseReleased();
