@@ -51,6 +51,8 @@ void Transformations::setSelectorChecked(int i, bool checked) {
 }
 
 void Transformations::selectorReleased(int i) {
+    // The highlight would paint over the cells a running search marks.
+    if (wb_.stopRequested == 0) return;
     applySelectionRules(selectors_, i);
     recolourSelection();
     wb_.host().changed(Change::Controls);
