@@ -255,6 +255,27 @@ TEST(TransformSideEffects, SolverSeesTheTurnedBoard) {
     }
 }
 
+TEST(TransformSideEffects, CombAndUndoWorkOnTheTurnedBoard) {
+    FakeHost host;
+    Workbench wb(host);
+    wb.setCell(cellAt(0, 0), 4, CellKind::Given);
+    wb.board.readBoard();
+    wb.transformations().cmd90();  // the 4 goes to (0, 8)
+    wb.candidateGridOn();
+    wb.combCandidates();
+    EXPECT_FALSE(wb.marks[9 * cellAt(0, 7) + 3].markShown);  // same row as the 4
+    EXPECT_FALSE(wb.marks[9 * cellAt(8, 8) + 3].markShown);  // same column
+    EXPECT_FALSE(wb.marks[9 * cellAt(0, 0) + 3].markShown);  // where the 4 was
+    EXPECT_TRUE(wb.marks[9 * cellAt(1, 0) + 3].markShown);
+    wb.clickMark(9 * cellAt(0, 0) + 3, MouseButton::Left);
+    ASSERT_EQ(wb.board.cells[cellAt(0, 0)].digit, 0);  // the 4 clashes in row 0
+    wb.clickMark(9 * cellAt(1, 0) + 3, MouseButton::Left);
+    ASSERT_EQ(wb.board.cells[cellAt(1, 0)].digit, 4);
+    wb.undo();
+    EXPECT_EQ(wb.board.cells[cellAt(1, 0)].digit, 0);
+    EXPECT_EQ(wb.board.cells[cellAt(0, 8)].digit, 4);
+}
+
 TEST(TransformTiles, PlacedTilesSurviveOneTransformAndTheLayoutAfterAVerticalMirror) {
     for (const Command& c : kCommands) {
         FakeHost host;
