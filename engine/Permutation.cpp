@@ -67,6 +67,7 @@ void Transformations::dropTile(int j, double x, double y) {
 
 void Transformations::applyPermutation() {
     wb_.setMarkWeight(false);
+    if (wb_.stopRequested == 0) return;
     const int n = wb_.side();
     const PermutationReading reading = readPermutation(tiles_, n);
     if (reading.assigned < n) {

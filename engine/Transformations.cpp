@@ -66,6 +66,8 @@ bool transposesBoxes(Transform t) {
 Transformations::Transformations(Workbench& wb) : wb_(wb), selectors_(startSelectors()) {}
 
 void Transformations::transform(Transform t) {
+    // The search owns the board while it runs.
+    if (wb_.stopRequested == 0) return;
     beginTransform();
     for (Primitive p : primitivesOf(t)) {
         if (p == Primitive::Diagonal)

@@ -217,7 +217,7 @@ TEST(SwapsSmallBoards, LinesStayInsideTheAreaAndBlocksDoNothing) {
     EXPECT_EQ(wb.board.cells[cellAt(0, 3)].kind, CellKind::Given);
 }
 
-TEST(SwapsDuringSearch, DoNothing) {
+TEST(DuringSearch, SwapsTransformsPermutationAndSelectorsDoNothing) {
     FakeHost host;
     Workbench wb(host);
     tavo::testing::placeGivens(wb, kSolved);
@@ -226,10 +226,16 @@ TEST(SwapsDuringSearch, DoNothing) {
         t.setSelectorChecked(i, true);
         t.selectorReleased(i);
     }
+    for (int i = 1; i <= 9; ++i) t.dropTileOnTarget(i % 9 + 1, i);
     wb.stopRequested = 0;
     t.swapLines();
     t.swapBlocks();
+    t.cmd90();
+    t.applyPermutation();
+    t.setSelectorChecked(row(5), true);
+    t.selectorReleased(row(5));
     EXPECT_EQ(tavo::testing::boardDigits(wb), kSolved);
+    EXPECT_TRUE(t.selectorChecked(row(1)));
 }
 
 }  // namespace
