@@ -52,6 +52,7 @@ void Workbench::layoutBoard() {
     hidePointsBar();
     for (int k = 0; k < Board::kCells; ++k) board.setKind(k, CellKind::Free);
     boardBackground = sizeMode() == 0 ? palette::boardBackground9 : palette::boardBackgroundSmall;
+    transformations_.boardLaidOut(keepPermutationTiles != 0);
     keepPermutationTiles = 0;
     host_->changed(Change::Board);
     host_->changed(Change::Marks);

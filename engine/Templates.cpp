@@ -141,6 +141,7 @@ void Workbench::placeTemplateDigits() {
 
 void Workbench::clearAll() {
     if (stopRequested == 0) return;
+    transformations_.resetSelectors();
     fallbackFromMinimal();
     for (int k = 0; k < Board::kCells; ++k) {
         board.cells[k].digit = 0;
@@ -152,6 +153,7 @@ void Workbench::clearAll() {
 
 void Workbench::clearWhite() {
     if (stopRequested == 0) return;
+    transformations_.resetSelectors();
     fallbackFromMinimal();
     for (int k = 0; k < Board::kCells; ++k) {
         const CellKind kind = board.cells[k].kind;
@@ -165,6 +167,7 @@ void Workbench::clearWhite() {
 
 void Workbench::clearGreen() {
     if (stopRequested == 0) return;
+    transformations_.resetSelectors();
     fallbackFromMinimal();
     for (int k = 0; k < Board::kCells; ++k) {
         if (board.cells[k].kind != CellKind::Set) continue;

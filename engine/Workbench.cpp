@@ -15,6 +15,7 @@ Workbench::Workbench(Host& host) : host_(&host), history_(kHistorySlots) {
     controls.enable(Control::CmdRasteraus, false);
     controls.enable(Control::cmdZurueck, false);
     controls.enable(Control::cmdVor, false);
+    transformations_.scatterPermutationTiles();
 }
 
 double Workbench::random() {

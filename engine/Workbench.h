@@ -11,6 +11,7 @@
 #include "Controls.h"
 #include "GroupTable.h"
 #include "Host.h"
+#include "Transformations.h"
 #include "Types.h"
 
 namespace tavo {
@@ -159,6 +160,10 @@ public:
     void cmd6r12();
     void layoutBoard();
 
+    // --- transformations ------------------------------------------------------------------
+    Transformations& transformations() { return transformations_; }
+    const Transformations& transformations() const { return transformations_; }
+
     // --- quick entry ----------------------------------------------------------------------
     // Places nine normalised lines ("1".."9" or ".") on a fresh 9x9 board as givens.
     void transferLines(const std::array<std::string, 9>& lines);
@@ -221,6 +226,7 @@ private:
     std::mt19937_64 rng_;
     std::vector<HistorySnapshot> history_;
     GroupTable groupTable_{*this};
+    Transformations transformations_{*this};
 };
 
 // " 3.5", " .7", " 165", "-4": one leading blank for a number that is not negative.

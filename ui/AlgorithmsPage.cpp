@@ -14,6 +14,7 @@
 
 #include "ControlBindings.h"
 #include "MainWindow.h"
+#include "PermutationPanel.h"
 
 namespace tavo::ui {
 
@@ -264,8 +265,8 @@ void AlgorithmsPage::buildCounterFrame() {
 }
 
 void AlgorithmsPage::buildPermutationFrame() {
-    // The digit permutation moves in here.
-    permutationFrame_ = frame("Frame5", QStringLiteral("Permutation"), this);
+    permutation_ = new PermutationPanel(workbench_, window_, this);
+    permutationFrame_ = permutation_;
     const Place& p = kPermutationFrame;
     permutationFrame_->setGeometry(window_.scale().rect(p));
 }
@@ -306,6 +307,9 @@ void AlgorithmsPage::render(unsigned dirtyMask) {
     if (dirtyMask & static_cast<unsigned>(Change::Controls)) renderControls();
     if (dirtyMask & static_cast<unsigned>(Change::Texts)) renderTexts();
     if (dirtyMask & static_cast<unsigned>(Change::Progress)) renderProgress();
+    permutation_->render(dirtyMask, workbench_.controls.visible(Control::cmdloes2a)
+                                        ? static_cast<QWidget*>(next_)
+                                        : stop_);
 }
 
 void AlgorithmsPage::renderCounters() {

@@ -16,6 +16,7 @@ class QRadioButton;
 namespace tavo::ui {
 
 class MainWindow;
+class PermutationPanel;
 class ReductionProgress;
 
 // The tab page "Algorithmen": Frame1 with the solver and construction buttons, the counters, the
@@ -46,6 +47,7 @@ private:
     QGroupBox* solverFrame_ = nullptr;
     QGroupBox* counterFrame_ = nullptr;
     QGroupBox* permutationFrame_ = nullptr;
+    PermutationPanel* permutation_ = nullptr;
     QGroupBox* orderFrame_ = nullptr;
     QPushButton* stop_ = nullptr;
     QPushButton* next_ = nullptr;

@@ -25,6 +25,7 @@
 #include "PointsBar.h"
 #include "PrintCommand.h"
 #include "QuickEntryPanel.h"
+#include "SelectorBoxes.h"
 #include "ToolBar.h"
 
 namespace tavo::ui {
@@ -100,6 +101,8 @@ void MainWindow::buildCentralArea() {
     givenCount_->setFont(scale_.font(10, givenCount_->font()));
     place(givenCount_, kGivenCount);
 
+    selectors_ = new SelectorBoxes(workbench_, *this, *board_, central);
+
     points_ = new PointsBar(workbench_, *this, central);
     place(points_, kPointsBar);
 
@@ -133,6 +136,7 @@ void MainWindow::render(unsigned dirtyMask, const std::array<bool, 81>& dirtyCel
     board_->render(dirtyMask, dirtyCells);
     groupHeaders_->render(dirtyMask);
     candidateGrid_->render(dirtyMask, dirtyCells);
+    selectors_->render(dirtyMask);
     gameControls_->render(dirtyMask);
     points_->render(dirtyMask);
     help_->render(dirtyMask);

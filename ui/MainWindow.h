@@ -28,6 +28,7 @@ class MenuBar;
 class PointsBar;
 class PrintCommand;
 class QuickEntryPanel;
+class SelectorBoxes;
 class ToolBar;
 
 // frmTavo: owns the workbench and its host, places the panels and hands every change of
@@ -88,6 +89,7 @@ private:
     QuickEntryPanel* quickEntry_ = nullptr;
     BoardDropTarget* boardDropTarget_ = nullptr;
     CandidateGridView* candidateGrid_ = nullptr;
+    SelectorBoxes* selectors_ = nullptr;
     QLineEdit* givenCount_ = nullptr;
     PointsBar* points_ = nullptr;
     HelpPanel* help_ = nullptr;

@@ -152,15 +152,26 @@ void MenuBar::buildGroupMenu() {
 void MenuBar::buildTransformMenu() {
     const Control lock = Control::menuAbbilden;
     QMenu* menu = addMenu(bar_, QStringLiteral("Abbilden"), lock);
+    auto command = [this](void (Transformations::*transform)()) -> Command {
+        return [this, transform] {
+            window_.transform([this, transform] { (workbench_.transformations().*transform)(); });
+        };
+    };
     QMenu* rotate = addMenu(menu, QStringLiteral("Drehen"), lock);
-    addEntry(rotate, lock, QStringLiteral("90° rechts"), QKeySequence(Qt::Key_F2), {});
-    addEntry(rotate, lock, QStringLiteral("180°"), {}, {});
-    addEntry(rotate, lock, QStringLiteral("90° links"), QKeySequence(Qt::Key_F1), {});
+    addEntry(rotate, lock, QStringLiteral("90° rechts"), QKeySequence(Qt::Key_F2),
+             command(&Transformations::cmd90));
+    addEntry(rotate, lock, QStringLiteral("180°"), {}, command(&Transformations::cmd180));
+    addEntry(rotate, lock, QStringLiteral("90° links"), QKeySequence(Qt::Key_F1),
+             command(&Transformations::cmd270));
     QMenu* mirror = addMenu(menu, QStringLiteral("Spiegeln"), lock);
-    addEntry(mirror, lock, QStringLiteral("horizontale Achse"), QKeySequence(Qt::Key_F3), {});
-    addEntry(mirror, lock, QStringLiteral("vertikale Achse"), QKeySequence(Qt::Key_F4), {});
-    addEntry(mirror, lock, QStringLiteral("links oben, diagonal"), QKeySequence(Qt::Key_F5), {});
-    addEntry(mirror, lock, QStringLiteral("links unten, diagonal"), QKeySequence(Qt::Key_F6), {});
+    addEntry(mirror, lock, QStringLiteral("horizontale Achse"), QKeySequence(Qt::Key_F3),
+             command(&Transformations::cmdHorizontal));
+    addEntry(mirror, lock, QStringLiteral("vertikale Achse"), QKeySequence(Qt::Key_F4),
+             command(&Transformations::cmdVertikal));
+    addEntry(mirror, lock, QStringLiteral("links oben, diagonal"), QKeySequence(Qt::Key_F5),
+             command(&Transformations::cmdLoRu));
+    addEntry(mirror, lock, QStringLiteral("links unten, diagonal"), QKeySequence(Qt::Key_F6),
+             command(&Transformations::cmdRoLu));
 }
 
 void MenuBar::buildFormatMenu() {

@@ -18,7 +18,11 @@ ToolBar::ToolBar(Workbench& workbench, MainWindow& window, QWidget* parent)
     const int side = std::max(20, static_cast<int>(16 * window.scale().fontFactor()));
     setIconSize(QSize(side, side));
 
-    auto transform = [this] { window_.transform({}); };
+    auto transform = [this](void (Transformations::*command)()) {
+        return [this, command] {
+            window_.transform([this, command] { (workbench_.transformations().*command)(); });
+        };
+    };
     addButton(QStringLiteral("neu"), QStringLiteral("neues Spiel"), Kind::ChangesBoard,
               [this] { newPuzzle(); });
     addButton(QStringLiteral("öffnen"), QStringLiteral("Spieldatei öffnen"), Kind::NotBuilt, {});
@@ -41,17 +45,17 @@ ToolBar::ToolBar(Workbench& workbench, MainWindow& window, QWidget* parent)
               operation([](Workbench& wb) { wb.cmd9(); }));
     addSeparator();
     addButton(QStringLiteral("drehrechts"), QStringLiteral("rechts drehen"), Kind::ChangesBoard,
-              transform);
+              transform(&Transformations::cmd90));
     addButton(QStringLiteral("drehlinks"), QStringLiteral("links drehen"), Kind::ChangesBoard,
-              transform);
+              transform(&Transformations::cmd270));
     addButton(QStringLiteral("spiegelnhor"), QStringLiteral("horizontal spiegeln"),
-              Kind::ChangesBoard, transform);
+              Kind::ChangesBoard, transform(&Transformations::cmdHorizontal));
     addButton(QStringLiteral("spiegelnver"), QStringLiteral("vertikal spiegeln"),
-              Kind::ChangesBoard, transform);
+              Kind::ChangesBoard, transform(&Transformations::cmdVertikal));
     addButton(QStringLiteral("spdialo"), QStringLiteral("diagonal spiegeln"), Kind::ChangesBoard,
-              transform);
+              transform(&Transformations::cmdLoRu));
     addButton(QStringLiteral("spdialu"), QStringLiteral("diagonal spiegeln"), Kind::ChangesBoard,
-              transform);
+              transform(&Transformations::cmdRoLu));
     addSeparator();
     addButton(QStringLiteral("info"), QStringLiteral("Information"), Kind::Plain,
               [this] { window_.showAbout(); });

@@ -139,13 +139,13 @@ void MainWindowTest::menuEntries_data() {
     row("Mini 4x4", "Feldgröße", {}, true);
     row("6x6 normal", "Feldgröße", {}, true);
     row("6x6 doppelt", "Feldgröße", {}, true);
-    row("90° rechts", "Drehen", QKeySequence("F2"), false);
-    row("180°", "Drehen", {}, false);
-    row("90° links", "Drehen", QKeySequence("F1"), false);
-    row("horizontale Achse", "Spiegeln", QKeySequence("F3"), false);
-    row("vertikale Achse", "Spiegeln", QKeySequence("F4"), false);
-    row("links oben, diagonal", "Spiegeln", QKeySequence("F5"), false);
-    row("links unten, diagonal", "Spiegeln", QKeySequence("F6"), false);
+    row("90° rechts", "Drehen", QKeySequence("F2"), true);
+    row("180°", "Drehen", {}, true);
+    row("90° links", "Drehen", QKeySequence("F1"), true);
+    row("horizontale Achse", "Spiegeln", QKeySequence("F3"), true);
+    row("vertikale Achse", "Spiegeln", QKeySequence("F4"), true);
+    row("links oben, diagonal", "Spiegeln", QKeySequence("F5"), true);
+    row("links unten, diagonal", "Spiegeln", QKeySequence("F6"), true);
     row("Ratefelder fett", "Format", {}, true);
     row("Ratefelder normal", "Format", {}, true);
 }
