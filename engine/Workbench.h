@@ -10,6 +10,7 @@
 #include "Board.h"
 #include "Controls.h"
 #include "Host.h"
+#include "StartScreen.h"
 #include "Types.h"
 
 namespace tavo {
@@ -102,6 +103,10 @@ public:
 
     // --- tab pages ----------------------------------------------------------------------
     void setPage(Page p);
+
+    // --- start screen and start puzzle --------------------------------------------------
+    StartScreen& startScreen() { return startScreen_; }
+    const StartScreen& startScreen() const { return startScreen_; }
 
     // --- search orders ------------------------------------------------------------------
     SearchOrderKind selectedOrder = SearchOrderKind::ForwardRows;
@@ -215,6 +220,7 @@ private:
     Host* host_;
     std::mt19937_64 rng_;
     std::vector<HistorySnapshot> history_;
+    StartScreen startScreen_{*this};
 };
 
 // " 3.5", " .7", " 165", "-4": one leading blank for a number that is not negative.
