@@ -26,6 +26,7 @@ class HelpPanel;
 class MenuBar;
 class PointsBar;
 class QuickEntryPanel;
+class StartScreenView;
 class ToolBar;
 
 // frmTavo: owns the workbench and its host, places the panels and hands every change of
@@ -66,6 +67,7 @@ protected:
 
 private:
     void buildCentralArea();
+    void startUp();
     void renderPage();
     void renderTexts();
 
@@ -86,6 +88,7 @@ private:
     HandToolsPage* handTools_ = nullptr;
     AlgorithmsPage* algorithms_ = nullptr;
     QPushButton* checkButton_ = nullptr;
+    StartScreenView* startScreen_ = nullptr;
     QTimer* pointsTimer_ = nullptr;
 };
 
