@@ -25,6 +25,8 @@ protected:
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Ties the window to the launcher entry and its icon on Wayland desktops.
+    QApplication::setDesktopFileName(QStringLiteral("tavo"));
     // The dialogs of Qt itself speak German too, where the translation is installed.
     QTranslator qtTranslator;
     if (qtTranslator.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
