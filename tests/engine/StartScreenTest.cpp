@@ -87,6 +87,19 @@ TEST_F(StartScreenFixture, StartLoadsTheStartPuzzleOnAFreshHandToolsGrid) {
     EXPECT_TRUE(host.messages.empty());
 }
 
+TEST_F(StartScreenFixture, StartPuzzleReturnsToTheNineByNineBoard) {
+    wb.cmd6r12();
+    wb.setCell(0, 4, CellKind::Given);
+    screen().enter();
+    screen().start();
+    EXPECT_EQ(wb.sizeMode(), 0);
+    EXPECT_EQ(wb.boardBackground, palette::boardBackground9);
+    EXPECT_EQ(wb.text1, " 32");
+    EXPECT_EQ(digitAt(0), 1);
+    EXPECT_EQ(digitAt(8), 9);
+    EXPECT_EQ(digitAt(80), 1);
+}
+
 TEST_F(StartScreenFixture, StartPuzzleMarksAreCombedAndShadedForTheirState) {
     screen().enter();
     screen().start();
