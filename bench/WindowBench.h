@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MainWindow.h"
+#include "QuickEntryPanel.h"
 
 namespace tavo::bench {
 
@@ -28,6 +29,17 @@ T* find(tavo::ui::MainWindow& window, const char* name) {
     auto* w = window.findChild<T*>(QString::fromUtf8(name));
     if (!w) qFatal("no widget %s", name);
     return w;
+}
+
+// Leaves the start screen as a user would, with the fade-in and the slides shortened, and
+// begins an empty game: the page "Algorithmen", an empty 9x9 board and the quick-entry
+// panel back over it, as the window stood before "Start" existed.
+inline void startEmptyGame(tavo::ui::MainWindow& window) {
+    window.workbench().startScreen().setFadeWaits({0, 0, 0});
+    tavo::ui::QuickEntryPanel::setSlideStepPause(0);
+    find(window, "Command5")->click();
+    window.perform([&window] { window.workbench().newGame(); });
+    window.showQuickEntry();
 }
 
 // The runs need no screen: the offscreen platform unless the caller chose one.

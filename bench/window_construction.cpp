@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     });
     window.show();
     QApplication::processEvents();
+    tavo::bench::startEmptyGame(window);
     tavo::Workbench& wb = window.workbench();
     QPushButton* complete = find(window, "cmdVorgabe");
     QPushButton* reduce = find(window, "cmdRed");

@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
         });
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    tavo::bench::startEmptyGame(window);
     // The quick-entry panel starts over the board; put it away as a user would.
     ui::QuickEntryPanel::setSlideStepPause(0);
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command10")), Qt::LeftButton);

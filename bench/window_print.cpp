@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
             return MessageAnswer::Ok;
         });
     window.show();
+    tavo::bench::startEmptyGame(window);
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     // The quick-entry panel starts over the board; put it away as a user would.
     ui::QuickEntryPanel::setSlideStepPause(0);

@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
         });
     window.show();
     QApplication::processEvents();
+    tavo::bench::startEmptyGame(window);
     tavo::Workbench& wb = window.workbench();
     QPushButton* solve = find(window, "cmdLoesen");
     QPushButton* stop = find(window, "cmdAbbruch");

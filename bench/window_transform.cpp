@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
                                                     : tavo::MessageAnswer::Ok;
         });
     window.show();
+    tavo::bench::startEmptyGame(window);
     QApplication::processEvents();
 
     double worst = 0;

@@ -47,6 +47,8 @@ enum class Control : int {
     cmdVor,
     // toolbar buttons that change the board or its shape
     toolbarBoard,
+    // the whole toolbar, which waits for "Start"
+    Toolbar1,
     Count
 };
 

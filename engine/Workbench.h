@@ -12,6 +12,7 @@
 #include "GroupTable.h"
 #include "Host.h"
 #include "Transformations.h"
+#include "StartScreen.h"
 #include "Types.h"
 
 namespace tavo {
@@ -104,6 +105,10 @@ public:
 
     // --- tab pages ----------------------------------------------------------------------
     void setPage(Page p);
+
+    // --- start screen and start puzzle --------------------------------------------------
+    StartScreen& startScreen() { return startScreen_; }
+    const StartScreen& startScreen() const { return startScreen_; }
 
     // --- search orders ------------------------------------------------------------------
     SearchOrderKind selectedOrder = SearchOrderKind::ForwardRows;
@@ -227,6 +232,7 @@ private:
     std::vector<HistorySnapshot> history_;
     GroupTable groupTable_{*this};
     Transformations transformations_{*this};
+    StartScreen startScreen_{*this};
 };
 
 // " 3.5", " .7", " 165", "-4": one leading blank for a number that is not negative.

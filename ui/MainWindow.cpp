@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "AlgorithmsPage.h"
+#include "AppIcon.h"
 #include "BoardDropTarget.h"
 #include "BoardView.h"
 #include "CandidateGridView.h"
@@ -26,6 +27,7 @@
 #include "PrintCommand.h"
 #include "QuickEntryPanel.h"
 #include "SelectorBoxes.h"
+#include "StartScreenView.h"
 #include "ToolBar.h"
 
 namespace tavo::ui {
@@ -56,6 +58,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), scale_(screenSize()), host_(*this), workbench_(host_) {
     setObjectName(QStringLiteral("frmTavo"));
     printing_ = new PrintCommand(workbench_, *this);
+    setWindowIcon(appIcon());
     menu_ = std::make_unique<MenuBar>(workbench_, *this, menuBar());
     toolBar_ = new ToolBar(workbench_, *this, this);
     addToolBar(Qt::TopToolBarArea, toolBar_);
@@ -70,6 +73,7 @@ MainWindow::MainWindow(QWidget* parent)
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->availableGeometry());
+    startUp();
     std::array<bool, 81> allCells;
     allCells.fill(true);
     render(kEverything, allCells);
@@ -119,12 +123,22 @@ void MainWindow::buildCentralArea() {
     place(tabs_, kTabs);
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { pageChosen(index); });
 
+    startScreen_ =
+        new StartScreenView(workbench_, *this, *help_, *tabs_, *quickEntry_, kHelpPanel, central);
+
     // Its action runs after every entry; the button itself is never shown.
     checkButton_ = new QPushButton(QStringLiteral("Vorgaben prüfen"), central);
     checkButton_->setObjectName(QStringLiteral("cmdPruefen"));
     checkButton_->hide();
     connect(checkButton_, &QPushButton::clicked, this,
             [this] { perform([this] { workbench_.checkEntries(); }); });
+}
+
+// The window opens on the start screen with the candidate grid off; the computation
+// controls and the toolbar wait for "Start".
+void MainWindow::startUp() {
+    workbench_.candidateGridOff();
+    workbench_.startScreen().enter();
 }
 
 void MainWindow::perform(const std::function<void()>& operation) {
@@ -144,6 +158,7 @@ void MainWindow::render(unsigned dirtyMask, const std::array<bool, 81>& dirtyCel
     algorithms_->render(dirtyMask);
     menu_->render(dirtyMask);
     toolBar_->render(dirtyMask);
+    startScreen_->render(dirtyMask);
     constexpr unsigned texts =
         static_cast<unsigned>(Change::Texts) | static_cast<unsigned>(Change::Board);
     if (dirtyMask & texts) renderTexts();

@@ -29,6 +29,7 @@ class PointsBar;
 class PrintCommand;
 class QuickEntryPanel;
 class SelectorBoxes;
+class StartScreenView;
 class ToolBar;
 
 // frmTavo: owns the workbench and its host, places the panels and hands every change of
@@ -73,6 +74,7 @@ protected:
 
 private:
     void buildCentralArea();
+    void startUp();
     void renderPage();
     void pageChosen(int index);
     bool isUserCommand(QObject* watched, QEvent* e) const;
@@ -98,6 +100,7 @@ private:
     HandToolsPage* handTools_ = nullptr;
     AlgorithmsPage* algorithms_ = nullptr;
     QPushButton* checkButton_ = nullptr;
+    StartScreenView* startScreen_ = nullptr;
     QTimer* pointsTimer_ = nullptr;
 };
 

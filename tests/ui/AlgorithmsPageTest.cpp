@@ -189,6 +189,7 @@ void AlgorithmsPageTest::init() {
     window_ = std::make_unique<MainWindow>();
     tavo::testing::recordMessages(*window_, messages_, &answer_);
     QVERIFY(tavo::testing::showActive(*window_));
+    QVERIFY(tavo::testing::startEmptyGame(*window_));
 }
 
 void AlgorithmsPageTest::cleanup() {

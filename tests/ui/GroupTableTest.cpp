@@ -72,6 +72,7 @@ void GroupTableTest::init() {
     window_ = std::make_unique<MainWindow>();
     tavo::testing::recordMessages(*window_, messages_);
     QVERIFY(tavo::testing::showActive(*window_));
+    QVERIFY(tavo::testing::startEmptyGame(*window_));
 }
 
 void GroupTableTest::cleanup() {
@@ -115,7 +116,8 @@ QString GroupTableTest::board(int n) const {
 
 void GroupTableTest::headersShownAndHiddenByTheirButton() {
     QPushButton* toggle = push("cmdGruppe1");
-    QCOMPARE(toggle->text(), QString());
+    // "Start" switched the candidate grid on once, which hid the headers: the caption says so.
+    QCOMPARE(toggle->text(), QStringLiteral("0"));
     QVERIFY(!toggle->icon().isNull());
     QVERIFY(!rowHeader(0)->isVisible());
     shape("vier");

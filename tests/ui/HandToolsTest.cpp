@@ -123,6 +123,7 @@ void HandToolsTest::init() {
     tavo::testing::recordMessages(*window_, messages_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(tavo::testing::startEmptyGame(*window_));
     // The quick-entry panel starts over the board; put it away as a user would.
     tavo::ui::QuickEntryPanel::setSlideStepPause(0);
     clickButton("Command10");

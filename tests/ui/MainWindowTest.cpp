@@ -86,6 +86,7 @@ void MainWindowTest::init() {
     window_ = std::make_unique<MainWindow>();
     tavo::testing::recordMessages(*window_, messages_);
     QVERIFY(tavo::testing::showActive(*window_));
+    QVERIFY(tavo::testing::startEmptyGame(*window_));
 }
 
 void MainWindowTest::cleanup() {

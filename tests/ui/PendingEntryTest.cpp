@@ -89,6 +89,7 @@ void PendingEntryTest::init() {
     window_ = std::make_unique<MainWindow>();
     tavo::testing::recordMessages(*window_, messages_);
     QVERIFY(tavo::testing::showActive(*window_));
+    QVERIFY(tavo::testing::startEmptyGame(*window_));
     window_->quickEntry().slideOut();
 }
 

@@ -279,6 +279,7 @@ void PrintTest::init() {
     window_ = std::make_unique<MainWindow>();
     tavo::testing::recordMessages(*window_, messages_);
     QVERIFY(tavo::testing::showActive(*window_));
+    QVERIFY(tavo::testing::startEmptyGame(*window_));
 }
 
 void PrintTest::cleanup() {

@@ -17,6 +17,7 @@
 #include "BoardView.h"
 #include "MainWindow.h"
 #include "QuickEntryPanel.h"
+#include "WindowTestSupport.h"
 
 using tavo::MessageAnswer;
 using tavo::MessageButtons;
@@ -167,6 +168,7 @@ void QuickEntryTest::init() {
     window_->show();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    QVERIFY(tavo::testing::startEmptyGame(*window_));
 }
 
 void QuickEntryTest::cleanup() {
@@ -393,10 +395,11 @@ void QuickEntryTest::clearButtons() {
     expected[0].clear();
     QCOMPARE(lines(), expected);
 
+    const QString givenCount = text1();
     click("Command8");
     QCOMPARE(lines(), QStringList(9, QString()));
     // The board is not touched.
-    QCOMPARE(text1(), QString());
+    QCOMPARE(text1(), givenCount);
 }
 
 void QuickEntryTest::clearBoardRunsNewGame() {

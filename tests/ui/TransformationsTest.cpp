@@ -85,6 +85,7 @@ void TransformationsTest::init() {
     window_ = std::make_unique<MainWindow>();
     tavo::testing::recordMessages(*window_, messages_);
     QVERIFY(tavo::testing::showActive(*window_));
+    QVERIFY(tavo::testing::startEmptyGame(*window_));
 }
 
 void TransformationsTest::cleanup() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPushButton>
 #include <QString>
 #include <QtTest>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "MainWindow.h"
+#include "QuickEntryPanel.h"
 
 namespace tavo::testing {
 
@@ -37,6 +39,26 @@ inline bool showActive(tavo::ui::MainWindow& window) {
     window.show();
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
+}
+
+// Presses "Start" with the fade-in and the slides shortened and lets it run to its end.
+inline bool pressStart(tavo::ui::MainWindow& window) {
+    window.workbench().startScreen().setFadeWaits({0, 0, 0});
+    tavo::ui::QuickEntryPanel::setSlideStepPause(0);
+    auto* start = window.findChild<QPushButton*>(QStringLiteral("Command5"));
+    if (!start || !start->isVisible()) return false;
+    QTest::mouseClick(start, Qt::LeftButton);
+    return !window.workbench().startScreen().shown();
+}
+
+// Leaves the start screen as a user would and begins an empty game: "Start", then "neues
+// Spiel eingeben" and the quick-entry panel slid back in. The window then stands on the
+// page "Algorithmen" with an empty 9x9 board and every control unlocked.
+inline bool startEmptyGame(tavo::ui::MainWindow& window) {
+    if (!pressStart(window)) return false;
+    window.perform([&window] { window.workbench().newGame(); });
+    window.showQuickEntry();
+    return true;
 }
 
 }  // namespace tavo::testing

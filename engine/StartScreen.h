@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+
+namespace tavo {
+
+class Workbench;
+
+// The screen the program opens on, and the built-in start puzzle that "Start" (Command5)
+// loads into the candidate grid with a fade-in of the marks. "Start" works once per run.
+class StartScreen {
+public:
+    // How long the fade-in waits after each rising and each falling step of the shade
+    // slider, and once at its end, in milliseconds.
+    struct FadeWaits {
+        int rising = 40;
+        int falling = 20;
+        int settle = 1000;
+    };
+
+    // Nine rows of nine digits, "0" for an empty cell.
+    static constexpr std::array<const char*, 9> kPuzzleRows = {
+        "130000089", "420080053", "000103000", "004010800", "060807010",
+        "007060300", "000602000", "570030048", "640000091"};
+
+    explicit StartScreen(Workbench& workbench) : workbench_(workbench) {}
+
+    // startScreenShown: from the window's start-up until "Start" is pressed.
+    bool shown() const { return shown_; }
+
+    // At start-up: the computation controls and the toolbar wait for "Start".
+    void enter();
+    // "Start": unlocks the controls, runs through the tab pages and loads the start puzzle.
+    void start();
+    void loadStartPuzzle();
+
+    // Tests shorten the waits; the program runs them at full length.
+    void setFadeWaits(FadeWaits waits) { waits_ = waits; }
+
+private:
+    void fadeInMarks();
+    void showGivenCount();
+
+    Workbench& workbench_;
+    bool shown_ = false;
+    FadeWaits waits_;
+};
+
+}  // namespace tavo

@@ -1,0 +1,235 @@
+// The start screen, "Start" with the start puzzle and its fade-in, and the tab-change
+// handling that "Start" and the page commands run.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FakeHost.h"
+#include "Workbench.h"
+
+namespace {
+
+using tavo::CellKind;
+using tavo::Control;
+using tavo::MouseButton;
+using tavo::Page;
+using tavo::StartScreen;
+namespace palette = tavo::palette;
+
+// Locked on the start screen; the hand tools that "Start" ends on leave them enabled.
+constexpr Control kLockedAtStart[] = {
+    Control::menuDatei, Control::menuFeldgroesse, Control::menuSuchalgorithmus,
+    Control::cmdLoesen, Control::cmdRed,          Control::toolbarBoard,
+    Control::Toolbar1};
+
+class StartScreenFixture : public ::testing::Test {
+protected:
+    tavo::testing::FakeHost host;
+    tavo::Workbench wb{host};
+
+    StartScreen& screen() { return wb.startScreen(); }
+    int digitAt(int k) const { return wb.board.cells[k].digit; }
+    CellKind kind(int k) const { return wb.board.cells[k].kind; }
+    static int startDigit(int k) { return StartScreen::kPuzzleRows[k / 9][k % 9] - '0'; }
+};
+
+TEST_F(StartScreenFixture, EnteringLocksControlsAndToolbarUntilStart) {
+    screen().enter();
+    EXPECT_TRUE(screen().shown());
+    for (Control c : kLockedAtStart)
+        EXPECT_FALSE(wb.controls.enabled(c)) << "control " << static_cast<int>(c);
+
+    screen().start();
+    EXPECT_FALSE(screen().shown());
+    for (Control c : kLockedAtStart)
+        EXPECT_TRUE(wb.controls.enabled(c)) << "control " << static_cast<int>(c);
+}
+
+TEST_F(StartScreenFixture, StartLoadsTheStartPuzzleOnAFreshHandToolsGrid) {
+    // Leftovers of the start screen: a typed given and a marked free cell.
+    wb.cellFocusLeft(40, "7");
+    wb.setCell(3, 5, CellKind::Free);
+    screen().enter();
+    screen().start();
+
+    int givens = 0;
+    for (int k = 0; k < 81; ++k) {
+        SCOPED_TRACE("cell " + std::to_string(k));
+        if (startDigit(k) != 0) {
+            ++givens;
+            EXPECT_EQ(kind(k), CellKind::Given);
+            EXPECT_EQ(wb.board.cells[k].background, palette::colorGiven);
+            EXPECT_EQ(digitAt(k), startDigit(k));
+            EXPECT_EQ(wb.board.cellValue(k), startDigit(k));
+            EXPECT_EQ(wb.board.cellFixed[k], 1);
+            EXPECT_FALSE(wb.frameShown[k]);
+        } else {
+            EXPECT_EQ(kind(k), CellKind::Free);
+            EXPECT_EQ(digitAt(k), 0);
+            EXPECT_TRUE(wb.frameShown[k]);
+        }
+    }
+    EXPECT_EQ(givens, 32);
+    EXPECT_EQ(wb.text1, " 32");
+    EXPECT_EQ(wb.givenCount, 32);
+    EXPECT_EQ(wb.caption, "Tavo2.3   Starträtsel");
+    EXPECT_EQ(wb.page, Page::HandTools);
+    EXPECT_TRUE(wb.gridOn);
+    EXPECT_TRUE(wb.pointsBarVisible);
+    EXPECT_EQ(wb.pointsText, "200");
+    EXPECT_FALSE(wb.controls.enabled(Control::menuAbbilden));
+    EXPECT_TRUE(wb.controls.enabled(Control::Toolbar1));
+    EXPECT_EQ(wb.markShade, 15);
+    // Combing is the one step in the history, so it can be undone.
+    EXPECT_EQ(wb.historyPos, 2);
+    EXPECT_TRUE(wb.controls.enabled(Control::cmdZurueck));
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(StartScreenFixture, StartPuzzleReturnsToTheNineByNineBoard) {
+    wb.cmd6r12();
+    wb.setCell(0, 4, CellKind::Given);
+    screen().enter();
+    screen().start();
+    EXPECT_EQ(wb.sizeMode(), 0);
+    EXPECT_EQ(wb.boardBackground, palette::boardBackground9);
+    EXPECT_EQ(wb.text1, " 32");
+    EXPECT_EQ(digitAt(0), 1);
+    EXPECT_EQ(digitAt(8), 9);
+    EXPECT_EQ(digitAt(80), 1);
+}
+
+TEST_F(StartScreenFixture, StartPuzzleMarksAreCombedAndShadedForTheirState) {
+    screen().enter();
+    screen().start();
+    const tavo::Rgb shade = tavo::grey(150);
+    for (int m = 0; m < 729; ++m) {
+        const int k = m / 9;
+        const int d = m % 9 + 1;
+        if (startDigit(k) != 0) continue;
+        SCOPED_TRACE("mark " + std::to_string(m));
+        EXPECT_EQ(wb.marks[m].markShown, wb.isPlaceable(d, k / 9, k % 9));
+        EXPECT_EQ(wb.marks[m].ink, shade);
+        EXPECT_EQ(wb.marks[m].markSet, 0);
+    }
+    // Row 1 holds 1, 3, 8, 9, column 3 holds 4, 7 and the box 1, 2, 3, 4: cell (0,2) keeps
+    // 5 and 6.
+    std::string left;
+    for (int d = 1; d <= 9; ++d)
+        if (wb.marks[9 * 2 + d - 1].markShown) left += static_cast<char>('0' + d);
+    EXPECT_EQ(left, "56");
+}
+
+TEST_F(StartScreenFixture, FadeInStepsTheSliderUpToTwentyFiveAndBackToFifteen) {
+    std::vector<int> shadeAtYield;
+    host.onYield = [&](long) { shadeAtYield.push_back(wb.markShade); };
+    screen().enter();
+    screen().start();
+
+    // Each step yields first, then waits, then moves the slider; the grid starts at 17.
+    std::vector<int> expected = {17};
+    for (int v = 1; v <= 25; ++v) expected.push_back(v);
+    for (int v = 25; v > 15; --v) expected.push_back(v);
+    EXPECT_EQ(shadeAtYield, expected);
+    EXPECT_EQ(host.sleptMs, 25 * 40 + 11 * 20 + 1000);
+}
+
+TEST_F(StartScreenFixture, ShortenedFadeWaitsKeepTheSteps) {
+    screen().setFadeWaits({0, 0, 0});
+    screen().enter();
+    screen().start();
+    EXPECT_EQ(host.sleptMs, 0);
+    EXPECT_EQ(host.yields, 36);
+    EXPECT_EQ(wb.markShade, 15);
+}
+
+TEST_F(StartScreenFixture, StartWorksOncePerRun) {
+    screen().enter();
+    screen().start();
+    const int k = 2;  // free cell (0,2), which may take a 5
+    wb.clickMark(9 * k + 5 - 1, MouseButton::Left);
+    ASSERT_EQ(kind(k), CellKind::Set);
+    const long sleptBefore = host.sleptMs;
+
+    screen().start();
+    EXPECT_EQ(kind(k), CellKind::Set);
+    EXPECT_EQ(digitAt(k), 5);
+    EXPECT_EQ(host.sleptMs, sleptBefore);
+}
+
+TEST_F(StartScreenFixture, StartWithoutTheStartScreenDoesNothing) {
+    screen().start();
+    EXPECT_EQ(wb.page, Page::Algorithms);
+    EXPECT_EQ(digitAt(0), 0);
+    EXPECT_EQ(wb.caption, "Tavo2.3");
+}
+
+// The tab change from the hand tools to the algorithms and back.
+class TabChange : public StartScreenFixture {
+protected:
+    void SetUp() override {
+        screen().setFadeWaits({0, 0, 0});
+        screen().enter();
+        screen().start();
+    }
+};
+
+TEST_F(TabChange, ToAlgorithmsSwitchesTheGridOffAndResetsTheHistory) {
+    wb.clickMark(9 * 2 + 5 - 1, MouseButton::Left);  // sets 5 in (0,2)
+    ASSERT_GT(wb.historyPos, 1);
+    wb.setPage(Page::Algorithms);
+
+    EXPECT_FALSE(wb.gridOn);
+    EXPECT_FALSE(wb.pointsBarVisible);
+    EXPECT_TRUE(wb.controls.enabled(Control::menuAbbilden));
+    EXPECT_EQ(wb.historyPos, 1);
+    EXPECT_EQ(wb.historyText, "1");
+    EXPECT_FALSE(wb.controls.enabled(Control::cmdZurueck));
+    EXPECT_FALSE(wb.controls.enabled(Control::cmdVor));
+    EXPECT_EQ(kind(2), CellKind::Set);
+    EXPECT_EQ(digitAt(2), 5);
+}
+
+TEST_F(TabChange, RoundTripKeepsOnlyGivensAndSetDigits) {
+    wb.clickMark(9 * 2 + 5 - 1, MouseButton::Left);
+    wb.setPage(Page::Algorithms);
+    // Digits a search left in free cells.
+    for (int k : {4, 5, 80 - 2}) wb.setCellDigit(k, 6);
+    wb.setMarkWeight(true);
+
+    wb.setPage(Page::HandTools);
+    EXPECT_TRUE(wb.gridOn);
+    EXPECT_FALSE(wb.controls.enabled(Control::menuAbbilden));
+    EXPECT_EQ(wb.pointsText, "200");
+    EXPECT_FALSE(wb.marks[0].bold);
+    wb.setPage(Page::Algorithms);
+
+    for (int k = 0; k < 81; ++k) {
+        SCOPED_TRACE("cell " + std::to_string(k));
+        if (k == 2)
+            EXPECT_EQ(digitAt(k), 5);
+        else
+            EXPECT_EQ(digitAt(k), startDigit(k));
+    }
+    EXPECT_EQ(wb.historyPos, 1);
+    EXPECT_EQ(wb.historyEnd, 1);
+}
+
+TEST_F(TabChange, PageCommandsRunTheChange) {
+    wb.clickMark(9 * 2 + 5 - 1, MouseButton::Left);
+    wb.editGame();
+    EXPECT_EQ(wb.page, Page::Algorithms);
+    EXPECT_FALSE(wb.gridOn);
+    EXPECT_EQ(wb.historyPos, 1);
+    EXPECT_TRUE(wb.controls.enabled(Control::menuAbbilden));
+
+    wb.setPage(Page::HandTools);
+    wb.newGame();
+    EXPECT_EQ(wb.page, Page::Algorithms);
+    EXPECT_FALSE(wb.gridOn);
+    EXPECT_EQ(wb.caption, "Tavo2.3");
+    EXPECT_EQ(digitAt(0), 0);
+}
+
+}  // namespace
