@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Assistant.h"
 #include "Board.h"
 #include "Controls.h"
 #include "Host.h"
@@ -192,6 +193,10 @@ public:
     void undo();  // cmdzurück
     void redo();  // cmdVor
 
+    // --- strategy assistant ----------------------------------------------------------------
+    Assistant& assistant() { return assistant_; }
+    const Assistant& assistant() const { return assistant_; }
+
     // --- points clock ----------------------------------------------------------------------
     int elapsedTicks = 0;
     bool pointsBarVisible = false;
@@ -215,6 +220,7 @@ private:
     Host* host_;
     std::mt19937_64 rng_;
     std::vector<HistorySnapshot> history_;
+    Assistant assistant_{*this};
 };
 
 // " 3.5", " .7", " 165", "-4": one leading blank for a number that is not negative.
