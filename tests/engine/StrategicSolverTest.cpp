@@ -58,22 +58,23 @@ protected:
 TEST_F(StrategicSolver, SolvesAnEasyPuzzlePassByPassAndSaysSo) {
     load(kEasy);
     solve();
-    ASSERT_GE(host.messages.size(), 3u);
+    // Four passes: a question after each of the first three with the digits found so far,
+    // the solved check's congratulation, and the report.
+    ASSERT_EQ(host.messages.size(), 5u);
+    const int found[] = {15, 31, 45};
+    for (int i = 0; i < 3; ++i) {
+        const auto& m = host.messages[static_cast<std::size_t>(i)];
+        EXPECT_EQ(m.icon, MessageIcon::Information);
+        EXPECT_EQ(m.buttons, MessageButtons::YesNo);
+        EXPECT_EQ(m.title, kTitle);
+        EXPECT_EQ(m.text, afterPass(i + 1, found[i]));
+    }
+    EXPECT_EQ(host.messages[3].text.rfind("Das Rätsel ist gelöst!", 0), 0u);
     const auto& last = host.messages.back();
     EXPECT_EQ(last.icon, MessageIcon::Information);
     EXPECT_EQ(last.title, kTitle);
     EXPECT_EQ(last.buttons, MessageButtons::Ok);
-    const int passes = static_cast<int>(host.messages.size()) - 1;  // S4 per pass, then S2
-    EXPECT_EQ(last.text, allFound(passes));
-    // The solved check congratulated just before.
-    EXPECT_NE(host.messages[host.messages.size() - 2].text.find("Das Rätsel ist gelöst!"),
-              std::string::npos);
-    for (std::size_t i = 0; i + 2 < host.messages.size(); ++i) {
-        EXPECT_EQ(host.messages[i].icon, MessageIcon::Information);
-        EXPECT_EQ(host.messages[i].buttons, MessageButtons::YesNo);
-        EXPECT_EQ(host.messages[i].text.substr(0, 5 + std::to_string(i + 1).size()),
-                  "Nach " + std::to_string(i + 1));
-    }
+    EXPECT_EQ(last.text, allFound(4));
     EXPECT_EQ(tavo::testing::boardDigits(wb), kEasySolution);
     // It ends on the grid with the naked-single finder active on the ninth row.
     EXPECT_TRUE(wb.gridOn);
@@ -90,11 +91,11 @@ TEST_F(StrategicSolver, CountsAreTotalsSinceTheStartAndNoEndsTheRun) {
     host.answers = {MessageAnswer::Yes, MessageAnswer::No};
     solve();
     ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[1].text, afterPass(2, 31));
     const int givens = 32;
     int filled = 0;
     for (int k = 0; k < 81; ++k) filled += wb.board.cellValue(k) != 0;
-    EXPECT_EQ(host.messages[1].text, afterPass(2, filled - givens));
-    EXPECT_LT(filled, 81);
+    EXPECT_EQ(filled, givens + 31);
     // No highlight is left; every placement can be undone.
     for (const auto& mark : wb.marks) EXPECT_FALSE(mark.fill == wb.colorMark);
     // One snapshot for the combing of the rebuild, two for each placement and its combing.
