@@ -18,10 +18,13 @@ inline void setButtonColour(QPushButton* b, Rgb c) {
     const QColor colour = toColour(c);
     if (b->property("fill").value<QColor>() == colour && b->property("fill").isValid()) return;
     b->setProperty("fill", colour);
-    b->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid "
-                                    "rgb(90, 90, 90); } QPushButton:pressed { border: 2px inset "
-                                    "rgb(60, 60, 60); } QPushButton:disabled { color: gray; }")
-                         .arg(colour.name()));
+    // A caption stays readable on a dark colour such as the blue swatch.
+    const bool dark = 299 * c.r + 587 * c.g + 114 * c.b < 110'000;
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px "
+                       "solid rgb(90, 90, 90); } QPushButton:pressed { border: 2px "
+                       "inset rgb(60, 60, 60); } QPushButton:disabled { color: gray; }")
+            .arg(colour.name(), dark ? QStringLiteral("white") : QStringLiteral("black")));
 }
 
 }  // namespace tavo::ui
