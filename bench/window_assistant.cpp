@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
     std::string lastText;
     window.host().setMessageHandler(
         [&](MessageIcon, const std::string& title, const std::string& text, MessageButtons b) {
+            // A pass counts with the repaint it causes, as a real question box would show it.
+            QCoreApplication::processEvents();
             if (title == "zum Schwierigkeitsgrad:") asked.push_back(Clock::now());
             lastText = text;
             return b == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
