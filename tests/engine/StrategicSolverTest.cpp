@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "FakeHost.h"
 #include "TestBoards.h"
@@ -199,6 +201,38 @@ TEST_F(StrategicSolver, HoldsTheControlsWhileItYields) {
     EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_TRUE(wb.controls.enabled(tavo::Control::cmdTurboloeser));
     EXPECT_TRUE(wb.controls.enabled(tavo::Control::cmdZurueck));
+}
+
+TEST_F(StrategicSolver, APassSweepsHiddenThenNakedSinglesOverAllUnits) {
+    load(kEasy);
+    struct Seen {
+        UnitFamily family;
+        int index;
+        std::optional<tavo::Finder> finder;
+    };
+    std::vector<Seen> seen;
+    host.onYield = [&](long) {
+        const auto& a = wb.assistant();
+        seen.push_back({a.family(), a.unitIndex(), a.activeFinder()});
+    };
+    host.answers = {MessageAnswer::No};
+    solve();
+    ASSERT_EQ(seen.size(), 55u);
+    // Yield 1 opens the pass and yield s + 2 comes before selection s, so what yield s + 3
+    // finds selected is selection s; the last one is the state after the run.
+    const auto& a = wb.assistant();
+    seen.push_back({a.family(), a.unitIndex(), a.activeFinder()});
+    const UnitFamily order[] = {UnitFamily::Column, UnitFamily::Row,    UnitFamily::Box,
+                                UnitFamily::Box,    UnitFamily::Column, UnitFamily::Row};
+    for (int s = 0; s < 54; ++s) {
+        SCOPED_TRACE(s);
+        const Seen& after = seen[static_cast<std::size_t>(s) + 2];
+        EXPECT_EQ(after.family, order[s / 9]);
+        EXPECT_EQ(after.index, s % 9);
+        // The finder that runs on the selection is the one active at the yield before it.
+        EXPECT_EQ(seen[static_cast<std::size_t>(s) + 1].finder,
+                  s < 27 ? tavo::Finder::HiddenSingle : tavo::Finder::NakedSingle);
+    }
 }
 
 class ShortAnalysis : public StrategicSolver {};
