@@ -184,20 +184,24 @@ TEST_F(StrategicSolver, RunsRightAfterStartTakeEveryCandidateAsAllowed) {
 
 TEST_F(StrategicSolver, HoldsTheControlsWhileItYields) {
     load(kEasy);
+    wb.setPage(tavo::Page::HandTools);
     long heldYields = 0;
     host.onYield = [&](long) {
         heldYields += !wb.controls.enabled(tavo::Control::cmdTurboloeser) &&
                       !wb.controls.enabled(tavo::Control::cmdZurueck) &&
                       !wb.controls.enabled(tavo::Control::cmdLoesen) && wb.stopRequested == 0;
-        // A second run and a click on a mark while the first one waits do nothing.
+        // A second run, a click on a mark and a page change while the first one waits do
+        // nothing.
         wb.assistant().strategicSolve();
         wb.clickMark(markOf(0, 4), MouseButton::Right);
+        wb.setPage(tavo::Page::Algorithms);
     };
     host.answers = {MessageAnswer::No};
     solve();
     EXPECT_EQ(host.yields, 55);  // one per pass and one per unit selection
     EXPECT_EQ(heldYields, 55);
     EXPECT_TRUE(wb.marks[markOf(0, 4)].markAllowed);
+    EXPECT_EQ(wb.page, tavo::Page::HandTools);
     EXPECT_EQ(host.messages.size(), 1u);
     EXPECT_TRUE(wb.controls.enabled(tavo::Control::cmdTurboloeser));
     EXPECT_TRUE(wb.controls.enabled(tavo::Control::cmdZurueck));
