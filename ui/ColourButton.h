@@ -20,11 +20,14 @@ inline void setButtonColour(QPushButton* b, Rgb c) {
     b->setProperty("fill", colour);
     // A caption stays readable on a dark colour such as the blue swatch.
     const bool dark = 299 * c.r + 587 * c.g + 114 * c.b < 110'000;
+    // Setting a style sheet on a shown button falls back to the application's font.
+    const QFont font = b->font();
     b->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px "
                        "solid rgb(90, 90, 90); } QPushButton:pressed { border: 2px "
                        "inset rgb(60, 60, 60); } QPushButton:disabled { color: gray; }")
             .arg(colour.name(), dark ? QStringLiteral("white") : QStringLiteral("black")));
+    b->setFont(font);
 }
 
 }  // namespace tavo::ui
