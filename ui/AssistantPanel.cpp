@@ -241,7 +241,7 @@ void AssistantPanel::chooseExclusionColour() {
 }
 
 void AssistantPanel::render(unsigned dirtyMask) {
-    if (!(dirtyMask & (bit(Change::Controls) | bit(Change::Marks)))) return;
+    if (!(dirtyMask & bit(Change::Controls))) return;
     const Assistant& a = workbench_.assistant();
     const bool enabled = workbench_.controls.enabled(Control::frmHilfe);
     if (frame_.isEnabled() != enabled) frame_.setEnabled(enabled);

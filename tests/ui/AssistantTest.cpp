@@ -52,6 +52,7 @@ private slots:
     void colourChoosersTakeTheAnswerOrNothing();
     void strategicSolverThroughItsButton();
     void shortAnalysisThroughItsButton();
+    void yesHandsOverToTheSearchPage();
 
 private:
     tavo::Workbench& wb() { return window_->workbench(); }
@@ -286,6 +287,27 @@ void AssistantTest::shortAnalysisThroughItsButton() {
     QVERIFY(find(QStringLiteral("cmdHilfeFeld(9)"))->isVisible());
     QCOMPARE(find(QStringLiteral("cmdHilfeFeld(9)"))->geometry(),
              find(QStringLiteral("cmdHilfeFeld(8)"))->geometry());
+}
+
+void AssistantTest::yesHandsOverToTheSearchPage() {
+    // Singles find nothing in it.
+    const char* const hard =
+        "800000000003600000070090200050007000000045700000100030001000068008500010090000400";
+    loadOnHandTools(hard);
+    answerer_ = [](const Message& m) {
+        // Yes to go on with backtracking, No to the search's question after its solution.
+        return m.title == QStringLiteral("zum Schwierigkeitsgrad:") ? MessageAnswer::Yes
+               : m.buttons == MessageButtons::YesNo                 ? MessageAnswer::No
+                                                                    : MessageAnswer::Ok;
+    };
+    clickButton(QStringLiteral("cmdTurbolöser"));
+    QCOMPARE(messages_.size(), std::size_t{2});
+    QVERIFY(messages_[0].text.startsWith(QStringLiteral("In 1 Schleifendurchläufen 0 Zahlen")));
+    QCOMPARE(messages_[1].title, QStringLiteral("Sudoku"));
+    QCOMPARE(find<QTabWidget>(QStringLiteral("Regkarte"))->currentIndex(), 1);
+    QVERIFY(!find<tavo::ui::CellFrame>(QStringLiteral("pictxtFeld(1)"))->isVisible());
+    QCOMPARE(wb().selectedOrder, tavo::SearchOrderKind::Minimal);
+    for (int k = 0; k < 81; ++k) QVERIFY(wb().board.cells[static_cast<std::size_t>(k)].digit != 0);
 }
 
 QTEST_MAIN(AssistantTest)
