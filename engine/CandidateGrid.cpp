@@ -82,6 +82,7 @@ void Workbench::candidateGridOn() {
         }
     }
     setMarkShade(17);
+    assistant_.greyDigitButtons();
     host_->changed(Change::Marks);
     host_->changed(Change::Controls);
     host_->changed(Change::Texts);
@@ -98,11 +99,14 @@ void Workbench::candidateGridOff() {
     historyPos = 1;
     historyEnd = 1;
     hideAllMarks(*this);
+    assistant_.greyDigitButtons();
     host_->changed(Change::Marks);
     host_->changed(Change::Controls);
 }
 
 void Workbench::clickMark(int m, MouseButton button) {
+    // The strategic solver owns the marks until its run ends.
+    if (assistant_.running()) return;
     recordHistory();
     controls.enable(Control::cmdVor, false);
     CandidateMark& mark = marks[m];

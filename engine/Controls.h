@@ -45,6 +45,10 @@ enum class Control : int {
     vScroll2,
     cmdZurueck,
     cmdVor,
+    cmdTurboloeser,  // "lö"
+    cmdKurzanalyse,  // "A"
+    frmHilfe,        // unit selection, finders and colour palettes
+    frmBeleuchtung,  // digit lights
     // toolbar buttons that change the board or its shape
     toolbarBoard,
     // the whole toolbar, which waits for "Start"
@@ -60,13 +64,24 @@ struct ControlState {
 class Controls {
 public:
     ControlState& operator[](Control c) { return states_[static_cast<std::size_t>(c)]; }
-    const ControlState& operator[](Control c) const { return states_[static_cast<std::size_t>(c)]; }
+    // What the views show: a held control reads as disabled, whatever its own state.
+    ControlState operator[](Control c) const {
+        ControlState s = states_[static_cast<std::size_t>(c)];
+        s.enabled = s.enabled && !held_;
+        return s;
+    }
     void enable(Control c, bool on) { (*this)[c].enabled = on; }
     void show(Control c, bool on) { (*this)[c].visible = on; }
     bool enabled(Control c) const { return (*this)[c].enabled; }
     bool visible(Control c) const { return (*this)[c].visible; }
 
+    // Holds every control while a long run waits in the event loop; releasing it brings
+    // back the states the commands of the run left behind.
+    void hold(bool on) { held_ = on; }
+    bool held() const { return held_; }
+
 private:
+    bool held_ = false;
     std::array<ControlState, static_cast<std::size_t>(Control::Count)> states_{};
 };
 

@@ -118,7 +118,8 @@ void Workbench::editGame() {
 }
 
 void Workbench::setPage(Page p) {
-    if (p == page) return;
+    // A page change switches the grid the strategic solver is working on.
+    if (p == page || assistant_.running()) return;
     page = p;
     if (p == Page::HandTools) {
         candidateGridOff();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Assistant.h"
 #include "Board.h"
 #include "Controls.h"
 #include "GroupTable.h"
@@ -203,6 +204,10 @@ public:
     void undo();  // cmdzurück
     void redo();  // cmdVor
 
+    // --- strategy assistant ----------------------------------------------------------------
+    Assistant& assistant() { return assistant_; }
+    const Assistant& assistant() const { return assistant_; }
+
     // --- points clock ----------------------------------------------------------------------
     int elapsedTicks = 0;
     bool pointsBarVisible = false;
@@ -233,6 +238,7 @@ private:
     GroupTable groupTable_{*this};
     Transformations transformations_{*this};
     StartScreen startScreen_{*this};
+    Assistant assistant_{*this};
 };
 
 // " 3.5", " .7", " 165", "-4": one leading blank for a number that is not negative.

@@ -7,6 +7,9 @@
 #include <QScopedValueRollback>
 #include <QScrollBar>
 
+#include "AssistantPanel.h"
+#include "ColourButton.h"
+#include "HighlightPanel.h"
 #include "MainWindow.h"
 
 namespace tavo::ui {
@@ -96,6 +99,13 @@ void HandToolsPage::connectCommand(QPushButton* b, void (Workbench::*command)())
     });
 }
 
+void HandToolsPage::connectAssistant(QPushButton* b, void (Assistant::*command)()) {
+    connect(b, &QPushButton::clicked, this, [this, command] {
+        Assistant& a = workbench_.assistant();
+        window_.perform([&a, command] { (a.*command)(); });
+    });
+}
+
 void HandToolsPage::buildGridFrame() {
     const Scale& s = window_.scale();
     gridFrame_ = new QGroupBox(this);
@@ -164,18 +174,27 @@ void HandToolsPage::buildAssistantPlaces() {
     assistantFrame_->setGeometry(s.rect(90, 2110, 4000, 2950));
     infoButton(7, this)->setGeometry(s.rect(3800, 5110, 290, 330));
 
-    button(QStringLiteral("cmdTurbolöser"), QStringLiteral("lö"),
-           QStringLiteral("strategisch lösen"), this)
-        ->setGeometry(s.rect(4170, 2300, 420, 420));
-    button(QStringLiteral("cmdKurzanalyse"), QStringLiteral("A"), QStringLiteral("Kurzanalyse"),
-           this)
-        ->setGeometry(s.rect(4170, 2820, 420, 420));
+    turboSolver_ = button(QStringLiteral("cmdTurbolöser"), QStringLiteral("lö"),
+                          QStringLiteral("strategisch lösen"), this);
+    turboSolver_->setGeometry(s.rect(4170, 2300, 420, 420));
+    setButtonColour(turboSolver_, Rgb{128, 128, 255});
+    connectAssistant(turboSolver_, &Assistant::strategicSolve);
+    shortAnalysis_ = button(QStringLiteral("cmdKurzanalyse"), QStringLiteral("A"),
+                            QStringLiteral("Kurzanalyse"), this);
+    shortAnalysis_->setGeometry(s.rect(4170, 2820, 420, 420));
+    setButtonColour(shortAnalysis_, Rgb{128, 255, 128});
+    connectAssistant(shortAnalysis_, &Assistant::shortAnalysis);
+
+    highlights_ = new HighlightPanel(workbench_, window_, *highlightFrame_);
+    assistant_ = new AssistantPanel(workbench_, window_, *assistantFrame_);
     infoButton(9, this)->setGeometry(s.rect(4235, 3340, 290, 330));
 }
 
 void HandToolsPage::render(unsigned dirtyMask) {
     QScopedValueRollback<bool> guard(rendering_, true);
     if (dirtyMask & bit(Change::Controls)) renderControls();
+    assistant_->render(dirtyMask);
+    highlights_->render(dirtyMask);
     if (dirtyMask & bit(Change::Texts)) {
         const QString text = QString::fromStdString(workbench_.historyText);
         if (history_->text() != text) history_->setText(text);
@@ -192,6 +211,8 @@ void HandToolsPage::renderControls() {
     apply(shade_, c[Control::vScroll2]);
     apply(undo_, c[Control::cmdZurueck]);
     apply(redo_, c[Control::cmdVor]);
+    apply(turboSolver_, c[Control::cmdTurboloeser]);
+    apply(shortAnalysis_, c[Control::cmdKurzanalyse]);
 }
 
 }  // namespace tavo::ui

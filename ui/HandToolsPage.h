@@ -11,6 +11,8 @@ class QScrollBar;
 
 namespace tavo::ui {
 
+class AssistantPanel;
+class HighlightPanel;
 class MainWindow;
 
 // The tab page "Handwerkzeuge": the candidate grid with undo and redo, the strategy assistant and
@@ -33,6 +35,7 @@ private:
     QPushButton* infoButton(int index, QWidget* parent);
     // Runs a command of the workbench when the button is clicked.
     void connectCommand(QPushButton* b, void (Workbench::*command)());
+    void connectAssistant(QPushButton* b, void (Assistant::*command)());
     void renderControls();
 
     Workbench& workbench_;
@@ -47,6 +50,10 @@ private:
     QScrollBar* shade_ = nullptr;
     QGroupBox* assistantFrame_ = nullptr;
     QGroupBox* highlightFrame_ = nullptr;
+    AssistantPanel* assistant_ = nullptr;
+    HighlightPanel* highlights_ = nullptr;
+    QPushButton* turboSolver_ = nullptr;
+    QPushButton* shortAnalysis_ = nullptr;
     bool rendering_ = false;
 };
 
