@@ -9,6 +9,7 @@
 
 #include "Board.h"
 #include "Controls.h"
+#include "GameFiles.h"
 #include "Host.h"
 #include "Types.h"
 
@@ -158,6 +159,10 @@ public:
     void cmd6r12();
     void layoutBoard();
 
+    // --- puzzle files ---------------------------------------------------------------------
+    GameFiles& gameFiles() { return gameFiles_; }
+    const GameFiles& gameFiles() const { return gameFiles_; }
+
     // --- quick entry ----------------------------------------------------------------------
     // Places nine normalised lines ("1".."9" or ".") on a fresh 9x9 board as givens.
     void transferLines(const std::array<std::string, 9>& lines);
@@ -215,6 +220,7 @@ private:
     Host* host_;
     std::mt19937_64 rng_;
     std::vector<HistorySnapshot> history_;
+    GameFiles gameFiles_{*this};
 };
 
 // " 3.5", " .7", " 165", "-4": one leading blank for a number that is not negative.
