@@ -16,6 +16,7 @@
 #include "BoardDropTarget.h"
 #include "BoardView.h"
 #include "CandidateGridView.h"
+#include "FileCommands.h"
 #include "GameControlsFrame.h"
 #include "HandToolsPage.h"
 #include "HelpPanel.h"
@@ -51,6 +52,7 @@ QSize screenSize() {
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), scale_(screenSize()), host_(*this), workbench_(host_) {
     setObjectName(QStringLiteral("frmTavo"));
+    files_ = std::make_unique<FileCommands>(workbench_, host_);
     menu_ = std::make_unique<MenuBar>(workbench_, *this, menuBar());
     toolBar_ = new ToolBar(workbench_, *this, this);
     addToolBar(Qt::TopToolBarArea, toolBar_);
