@@ -97,16 +97,21 @@ int main(int argc, char** argv) {
         timed(opening, [&] { open->trigger(); });
     }
 
+    // The save waits for the disk to confirm the new file (QSaveFile's flush), so its wall
+    // time depends on the disk; the processor time shows the program's own share.
     bool withinBudget = true;
+    bool medianWithinBudget = true;
     std::printf("%d rounds in a window of %dx%d, messages shown: %ld\n", kRounds, window.width(),
                 window.height(), messages);
     std::printf("%-18s %10s %10s %10s\n", "action", "median ms", "worst ms", "worst cpu");
     for (Action* a : {&saving, &opening}) {
         const double worst = *std::max_element(a->wallMs.begin(), a->wallMs.end());
         withinBudget = withinBudget && worst < kBudgetMs;
+        medianWithinBudget = medianWithinBudget && median(a->wallMs) < kBudgetMs;
         std::printf("%-18s %10.3f %10.3f %10.3f\n", a->name, median(a->wallMs), worst,
                     *std::max_element(a->cpuMs.begin(), a->cpuMs.end()));
     }
-    std::printf("every save and open under %.0f ms: %s\n", kBudgetMs, withinBudget ? "yes" : "no");
+    std::printf("median under %.0f ms: %s; every save and open under %.0f ms: %s\n", kBudgetMs,
+                medianWithinBudget ? "yes" : "no", kBudgetMs, withinBudget ? "yes" : "no");
     return messages == 0 ? 0 : 1;
 }
