@@ -60,6 +60,7 @@ private slots:
     void refusedOpenLeavesEverythingAsItWas_data();
     void refusedOpenLeavesEverythingAsItWas();
     void cancelledOpenKeepsPageAndOrder();
+    void shortcutsReachTheDialogsFromACell();
 
 private:
     tavo::Workbench& wb() { return window_->workbench(); }
@@ -286,6 +287,18 @@ void PuzzleFilesTest::cancelledOpenKeepsPageAndOrder() {
     QCOMPARE(find<QTabWidget>("Regkarte")->currentIndex(), 1);
     QVERIFY(find<QAction>("Minimalprinzip")->isChecked());
     QVERIFY(wb().selectedOrder == tavo::SearchOrderKind::Minimal);
+}
+
+void PuzzleFilesTest::shortcutsReachTheDialogsFromACell() {
+    QVERIFY(tavo::testing::showActive(*window_));
+    auto* cell = find<QLineEdit>("txtFeld(10)");
+    cell->setFocus();
+    QVERIFY(cell->hasFocus());
+    answerDialog(std::nullopt);
+    QTest::keyClick(cell, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(cell, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(dialogs_,
+             (std::vector<QtHost::FileDialog>{QtHost::FileDialog::Save, QtHost::FileDialog::Open}));
 }
 
 QTEST_MAIN(PuzzleFilesTest)
