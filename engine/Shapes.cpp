@@ -37,6 +37,7 @@ void Workbench::shapeCommand(int newSizeMode, int newSixVariant, bool historyFir
     board.setShape(newSizeMode, board.sixVariant());
     setTemplateCount(1);
     board.setShape(newSizeMode, newSixVariant);
+    if (newSizeMode == 2) gameFiles_.noteSixVariantChosen();
     layoutBoard();
     controls.show(Control::cmdTauscheBlock, false);
     clearAll();

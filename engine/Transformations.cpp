@@ -90,7 +90,11 @@ void Transformations::mirrorDiagonal() {
     beginTransform();
     wb_.keepPermutationTiles = 1;
     const auto old = wb_.board.cells;
-    if (wb_.sizeMode() == 2 && wb_.sixVariant() != 2) wb_.board.setShape(2, 1 - wb_.sixVariant());
+    if (wb_.sizeMode() == 2 && wb_.sixVariant() != 2) {
+        wb_.board.setShape(2, 1 - wb_.sixVariant());
+        // The file now has a box layout to record.
+        wb_.gameFiles().noteSixVariantChosen();
+    }
     // The layout turns the box lines and resets every kind, so the cells are written after it.
     wb_.layoutBoard();
     const int n = wb_.side();

@@ -11,6 +11,7 @@
 #include "Board.h"
 #include "Controls.h"
 #include "GroupTable.h"
+#include "GameFiles.h"
 #include "Host.h"
 #include "Transformations.h"
 #include "StartScreen.h"
@@ -169,6 +170,9 @@ public:
     // --- transformations ------------------------------------------------------------------
     Transformations& transformations() { return transformations_; }
     const Transformations& transformations() const { return transformations_; }
+    // --- puzzle files ---------------------------------------------------------------------
+    GameFiles& gameFiles() { return gameFiles_; }
+    const GameFiles& gameFiles() const { return gameFiles_; }
 
     // --- quick entry ----------------------------------------------------------------------
     // Places nine normalised lines ("1".."9" or ".") on a fresh 9x9 board as givens.
@@ -239,6 +243,7 @@ private:
     Transformations transformations_{*this};
     StartScreen startScreen_{*this};
     Assistant assistant_{*this};
+    GameFiles gameFiles_{*this};
 };
 
 // " 3.5", " .7", " 165", "-4": one leading blank for a number that is not negative.

@@ -17,6 +17,7 @@
 #include "BoardDropTarget.h"
 #include "BoardView.h"
 #include "CandidateGridView.h"
+#include "FileCommands.h"
 #include "GameControlsFrame.h"
 #include "GroupHeadersView.h"
 #include "HandToolsPage.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow(QWidget* parent)
     setObjectName(QStringLiteral("frmTavo"));
     printing_ = new PrintCommand(workbench_, *this);
     setWindowIcon(appIcon());
+    files_ = std::make_unique<FileCommands>(workbench_, host_);
     menu_ = std::make_unique<MenuBar>(workbench_, *this, menuBar());
     toolBar_ = new ToolBar(workbench_, *this, this);
     addToolBar(Qt::TopToolBarArea, toolBar_);

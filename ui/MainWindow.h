@@ -20,6 +20,7 @@ class AlgorithmsPage;
 class BoardDropTarget;
 class BoardView;
 class CandidateGridView;
+class FileCommands;
 class GameControlsFrame;
 class GroupHeadersView;
 class HandToolsPage;
@@ -52,6 +53,7 @@ public:
     void showQuickEntry();
     void showAbout();
     void chooseBoardColour();
+    FileCommands& fileCommands() { return *files_; }
     // Runs a rotation or mirror, which needs the page "Algorithmen"; on the hand tools
     // page the user is told so and nothing happens.
     void transform(const std::function<void()>& command);
@@ -84,6 +86,7 @@ private:
     QtHost host_;
     Workbench workbench_;
     std::unique_ptr<MenuBar> menu_;
+    std::unique_ptr<FileCommands> files_;
     ToolBar* toolBar_ = nullptr;
     GameControlsFrame* gameControls_ = nullptr;
     BoardView* board_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "FileCommands.h"
 #include "MainWindow.h"
 #include "PrintCommand.h"
 
@@ -83,8 +84,10 @@ void MenuBar::buildFileMenu() {
              operation([](Workbench& wb) { wb.newGame(); }));
     addEntry(menu, lock, QStringLiteral("Spiel bearbeiten"), QKeySequence(Qt::CTRL | Qt::Key_B),
              operation([](Workbench& wb) { wb.editGame(); }));
-    addEntry(menu, lock, QStringLiteral("Spiel speichern"), QKeySequence(Qt::CTRL | Qt::Key_S), {});
-    addEntry(menu, lock, QStringLiteral("Spiel öffnen"), QKeySequence(Qt::CTRL | Qt::Key_O), {});
+    addEntry(menu, lock, QStringLiteral("Spiel speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
+             [this] { window_.perform([this] { window_.fileCommands().saveGame(); }); });
+    addEntry(menu, lock, QStringLiteral("Spiel öffnen"), QKeySequence(Qt::CTRL | Qt::Key_O),
+             [this] { window_.perform([this] { window_.fileCommands().openGame(); }); });
     addEntry(menu, lock, QStringLiteral("Spiel drucken"), QKeySequence(Qt::CTRL | Qt::Key_D),
              [this] { window_.perform([this] { window_.printing().print(); }); });
     addEntry(menu, lock, QStringLiteral("Programm beenden"), QKeySequence(Qt::CTRL | Qt::Key_E),

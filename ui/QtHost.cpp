@@ -2,6 +2,8 @@
 
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
@@ -113,6 +115,24 @@ std::optional<Rgb> QtHost::chooseColour(Rgb initial) {
     if (!chosen.isValid()) return std::nullopt;
     return Rgb{static_cast<std::uint8_t>(chosen.red()), static_cast<std::uint8_t>(chosen.green()),
                static_cast<std::uint8_t>(chosen.blue())};
+}
+
+std::optional<std::string> QtHost::chooseFile(FileDialog kind) {
+    flush();
+    const QString directory = QDir::currentPath();
+    // The open dialog shows puzzle files first; the user may type any other name.
+    const QString preset = kind == FileDialog::Open ? QStringLiteral("*sdk") : QString();
+    if (fileDialogHandler_)
+        return fileDialogHandler_(kind, directory.toStdString(), preset.toStdString());
+    QFileDialog dialog(&window_, QString(), directory);
+    dialog.setAcceptMode(kind == FileDialog::Save ? QFileDialog::AcceptSave
+                                                  : QFileDialog::AcceptOpen);
+    dialog.setFileMode(kind == FileDialog::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!preset.isEmpty()) dialog.selectFile(preset);
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    lastPass_ = Clock::now();
+    if (!chosen) return std::nullopt;
+    return dialog.selectedFiles().constFirst().toStdString();
 }
 
 }  // namespace tavo::ui

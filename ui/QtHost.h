@@ -22,6 +22,11 @@ public:
                                                        const std::string& text, MessageButtons)>;
     // Returns the chosen colour, or nothing when the user cancels.
     using ColourHandler = std::function<std::optional<Rgb>(Rgb initial)>;
+    enum class FileDialog { Save, Open };
+    // Returns the chosen path, or nothing when the user cancels. The dialog starts in
+    // `directory` with `preset` in its file-name box.
+    using FileDialogHandler = std::function<std::optional<std::string>(
+        FileDialog, const std::string& directory, const std::string& preset)>;
 
     explicit QtHost(MainWindow& window) : window_(window) {}
 
@@ -38,9 +43,14 @@ public:
     void flush();
 
     std::optional<Rgb> chooseColour(Rgb initial);
+    // The system's save or open dialog, starting in the working directory.
+    std::optional<std::string> chooseFile(FileDialog kind);
 
     void setMessageHandler(MessageHandler handler) { messageHandler_ = std::move(handler); }
     void setColourHandler(ColourHandler handler) { colourHandler_ = std::move(handler); }
+    void setFileDialogHandler(FileDialogHandler handler) {
+        fileDialogHandler_ = std::move(handler);
+    }
 
     // While the window closes, messages are answered unseen (Ok, or No to end a search).
     void beginShutdown() { shuttingDown_ = true; }
@@ -55,6 +65,7 @@ private:
     Clock::time_point lastPass_ = Clock::now();
     MessageHandler messageHandler_;
     ColourHandler colourHandler_;
+    FileDialogHandler fileDialogHandler_;
     bool shuttingDown_ = false;
 };
 

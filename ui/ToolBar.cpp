@@ -3,6 +3,7 @@
 #include <QToolButton>
 #include <exception>
 
+#include "FileCommands.h"
 #include "MainWindow.h"
 #include "PrintCommand.h"
 #include "ToolBarIcons.h"
@@ -25,8 +26,10 @@ ToolBar::ToolBar(Workbench& workbench, MainWindow& window, QWidget* parent)
     };
     addButton(QStringLiteral("neu"), QStringLiteral("neues Spiel"), Kind::ChangesBoard,
               [this] { newPuzzle(); });
-    addButton(QStringLiteral("öffnen"), QStringLiteral("Spieldatei öffnen"), Kind::NotBuilt, {});
-    addButton(QStringLiteral("speichern"), QStringLiteral("Spiel speichern"), Kind::NotBuilt, {});
+    addButton(QStringLiteral("öffnen"), QStringLiteral("Spieldatei öffnen"), Kind::ChangesBoard,
+              [this] { window_.perform([this] { window_.fileCommands().openGame(); }); });
+    addButton(QStringLiteral("speichern"), QStringLiteral("Spiel speichern"), Kind::Plain,
+              [this] { window_.perform([this] { window_.fileCommands().saveGame(); }); });
     addButton(QStringLiteral("drucken"), QStringLiteral("Spiel drucken"), Kind::Plain,
               [this] { window_.perform([this] { window_.printing().print(); }); });
     addSeparator();

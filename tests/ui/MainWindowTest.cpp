@@ -127,8 +127,8 @@ void MainWindowTest::menuEntries_data() {
     row("Schnelleingabe", "Datei", QKeySequence("Ctrl+Z"), true);
     row("neues Spiel eingeben", "Datei", QKeySequence("Ctrl+N"), true);
     row("Spiel bearbeiten", "Datei", QKeySequence("Ctrl+B"), true);
-    row("Spiel speichern", "Datei", QKeySequence("Ctrl+S"), false);
-    row("Spiel öffnen", "Datei", QKeySequence("Ctrl+O"), false);
+    row("Spiel speichern", "Datei", QKeySequence("Ctrl+S"), true);
+    row("Spiel öffnen", "Datei", QKeySequence("Ctrl+O"), true);
     row("Spiel drucken", "Datei", QKeySequence("Ctrl+D"), true);
     row("Programm beenden", "Datei", QKeySequence("Ctrl+E"), true);
     row("vorwärts zeilenweise", "Suchalgorithmus", {}, true, true);
@@ -174,8 +174,8 @@ void MainWindowTest::toolBarButtons_data() {
     QTest::addColumn<bool>("enabled");
     const std::vector<std::tuple<const char*, const char*, bool>> buttons = {
         {"neu", "neues Spiel", true},
-        {"öffnen", "Spieldatei öffnen", false},
-        {"speichern", "Spiel speichern", false},
+        {"öffnen", "Spieldatei öffnen", true},
+        {"speichern", "Spiel speichern", true},
         {"drucken", "Spiel drucken", true},
         {"fett", "Ratefelder fett", true},
         {"normal", "Ratefelder normal", true},

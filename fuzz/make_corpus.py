@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""Writes the hand-made seed files of the reader's corpus into fuzz/corpus/hand-*."""
+import os
+
+HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
+GIVEN, FREE, CLASH, SET = " 38655", " 16777215", " 16711935", " 13172680"
+
+
+def lines(shape=" 0 ", layout="", cells=None, headers=None):
+    out = [shape, layout] + (headers or [""] * 18)
+    cells = cells or {}
+    for k in range(81):
+        out += list(cells.get(k, ("", FREE)))
+    return out
+
+
+def save(name, data, eol="\r\n"):
+    if isinstance(data, list):
+        data = eol.join(data) + eol
+    if isinstance(data, str):
+        data = data.encode("latin-1")
+    with open(os.path.join(HERE, "hand-" + name), "wb") as f:
+        f.write(data)
+
+
+sample = {0: ("5", GIVEN), 1: ("", FREE), 2: ("3", SET), 3: ("3", CLASH), 4: ("", " 16776960")}
+save("nine-sample.sdk", lines(cells=sample))
+save("nine-layout-two.sdk", lines(layout=" 2 ", cells=sample))
+save("four.sdk", lines(" 1 ", cells={0: ("4", GIVEN), 5: ("7", GIVEN)}))
+for v in range(3):
+    save(f"six-layout-{v}.sdk", lines(" 2 ", f" {v} ", cells={0: ("6", GIVEN), 7: ("1", GIVEN)}))
+save("headers.sdk", lines(headers=["1", "9", "x", "12", " 4 ", "", "0", "-1"] + [""] * 10))
+save("cr-only.sdk", lines(cells=sample), "\r")
+save("lf-only.sdk", lines(cells=sample), "\n")
+save("lf-cr.sdk", lines(cells=sample), "\n\r")
+save("unterminated.sdk", "\r\n".join(lines(cells=sample)))
+save("empty.sdk", b"")
+save("binary.sdk", bytes(range(256)) * 4)
+save("nul-lines.sdk", b"\x00\r\n" * 200)
+save("one-line-10MB.sdk", "7" * 10_000_000)
+save("long-cell-text.sdk", lines(cells={0: ("9" * 100_000, GIVEN)}))
+save("lines-99.sdk", lines(cells=sample)[:99])
+save("lines-181.sdk", lines(cells=sample)[:181])
+for name, shape in [("three", " 3 "), ("minus", "-1"), ("word", "neun"), ("fraction", "1.5"),
+                    ("exponent", "2e0"), ("huge", "1e999"), ("nan", "nan"), ("inf", "-inf")]:
+    save(f"shape-{name}.sdk", lines(shape=shape, cells=sample))
+save("layout-seven.sdk", lines(" 2 ", " 7 "))
+colours = ["-1", "-16777215", "16777216", "4294967296", "1e308", "1e999", "-1e999", "38655.5",
+           "3.8655E4", ".5e5", "0x96FF", "nan", "inf", "", "  ", "weiss", "38655abc", "1e-999",
+           "+38655", "- 5"]
+save("colours.sdk", lines(cells={k: (str(k % 10), c) for k, c in enumerate(colours)}))
+texts = ["A", "0", "55", "10", " 7 ", "\t3", "ä", "-", "+5", "9" * 50]
+save("texts.sdk", lines(cells={k: (t, GIVEN) for k, t in enumerate(texts)}))
+save("texts-four.sdk", lines(" 1 ", cells={k: ("7", SET) for k in range(81)}))
