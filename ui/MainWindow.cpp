@@ -109,6 +109,7 @@ void MainWindow::buildCentralArea() {
     tabs_->addTab(handTools_, QStringLiteral("Handwerkzeuge"));
     tabs_->addTab(algorithms_, QStringLiteral("Algorithmen"));
     place(tabs_, kTabs);
+    help_->connectInfoButtons();
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) {
         perform([&] { workbench_.setPage(static_cast<Page>(index)); });
         renderPage();

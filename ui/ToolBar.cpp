@@ -3,6 +3,7 @@
 #include <QToolButton>
 #include <exception>
 
+#include "HelpPanel.h"
 #include "MainWindow.h"
 #include "ToolBarIcons.h"
 
@@ -89,6 +90,7 @@ void ToolBar::newPuzzle() {
         window_.showQuickEntry();
     else
         window_.perform([this] { workbench_.newGame(); });
+    window_.helpPanel().showHelpTopic(10);
 }
 
 void ToolBar::render(unsigned dirtyMask) {
