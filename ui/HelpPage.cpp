@@ -249,6 +249,17 @@ void HelpPage::showSampleLine(double left, double top, double width, double heig
     place(sampleLine_, left, top, width, height);
 }
 
+std::vector<HelpPage::PrintedPiece> HelpPage::printed() const {
+    std::vector<PrintedPiece> out;
+    out.reserve(pieces_.size());
+    for (const Piece& piece : pieces_) {
+        const Style& s = styles_[piece.style];
+        out.push_back({piece.text, piece.x, piece.y, piece.width, s.height, s.size, s.colour,
+                       s.font.bold(), s.font.italic(), s.underline});
+    }
+    return out;
+}
+
 QString HelpPage::plainText() const {
     QString text;
     double lineY = -1;

@@ -35,8 +35,8 @@ public:
     // Erases the page, hides every picture and puts the position at the top left.
     void erase();
 
-    double x() const { return x_; }
-    double y() const { return y_; }
+    double currentX() const { return x_; }
+    double currentY() const { return y_; }
     // Where the page's content ends, in units: the lowest line or picture drawn.
     double contentBottom() const;
     // Pixels per unit.
@@ -49,6 +49,15 @@ public:
     void showSampleText(double left, double top, double width, double height);
     void showSampleLine(double left, double top, double width, double height);
 
+    // A run of text printed in one style on one line, in page units.
+    struct PrintedPiece {
+        QString text;
+        double x, y, width, height;
+        double size;
+        QColor colour;
+        bool bold, italic, underline;
+    };
+    std::vector<PrintedPiece> printed() const;
     // Everything printed, line by line, as a reader would copy it.
     QString plainText() const;
     // Each visible picture's objectName with its place in pixels on the page.

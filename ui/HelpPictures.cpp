@@ -324,26 +324,29 @@ const Pattern kTrapeze{
 // top right box; one of the far ends holds the 2, so the cell where they cross cannot.
 const Pattern kRicochet{{1, 6, 16, 70, 64, 40, 57}, {}, {64}, {{1, 6}, {6, 16}, {16, 70}}};
 
-// The toolbar's first buttons, "neu" pressed, with its tooltip below it.
+// The toolbar's first buttons, "neu" pressed, with its tooltip below it. Only the left half
+// of the picture lies on the page.
 void newButton(QPainter& p, QSize size) {
-    const double w = size.width() / 2.0;  // the right half lies beyond the page
-    const double side = std::min(w / 4.5, size.height() * 0.45);
-    const QStringList keys = {QStringLiteral("neu"), QStringLiteral("öffnen"),
-                              QStringLiteral("speichern"), QStringLiteral("drucken")};
+    const double w = size.width() / 2.0;
+    const double side = std::min(w / 2.4, size.height() * 0.55);
+    const QStringList keys = {QStringLiteral("neu"), QStringLiteral("öffnen")};
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (int i = 0; i < keys.size(); ++i) {
-        const QRectF button(4 + i * (side + 2), 4, side, side);
+        const QRectF button(4 + i * (side + 4), 4, side, side);
         p.fillRect(button, i == 0 ? QColor(210, 225, 245) : QColor(235, 235, 235));
-        p.setPen(QPen(i == 0 ? kBlue : QColor(160, 160, 160), i == 0 ? 2 : 1));
+        p.setPen(QPen(i == 0 ? kBlue : QColor(160, 160, 160), i == 0 ? 3 : 1));
         p.drawRect(button);
         const QPixmap icon = toolBarIcon(keys[i]).pixmap(QSize(int(side * 0.7), int(side * 0.7)));
-        p.drawPixmap(button.center() - QPointF(icon.width() / 2.0, icon.height() / 2.0), icon);
+        p.drawPixmap(QRectF(button.center() - QPointF(side * 0.35, side * 0.35),
+                            QSizeF(side * 0.7, side * 0.7)),
+                     icon, QRectF(icon.rect()));
     }
-    const QRectF tip(4 + side * 0.4, 8 + side, side * 2.4, side * 0.55);
+    const QRectF tip(4 + side * 0.5, 12 + side, side * 1.6, side * 0.4);
     p.fillRect(tip, QColor(255, 255, 225));
     p.setPen(QPen(QColor(80, 80, 80), 1));
     p.drawRect(tip);
     QFont font = p.font();
-    font.setPixelSize(std::max(6, static_cast<int>(tip.height() * 0.6)));
+    font.setPixelSize(std::max(6, static_cast<int>(tip.height() * 0.55)));
     p.setFont(font);
     p.drawText(tip, Qt::AlignCenter, QStringLiteral("neues Spiel"));
 }

@@ -29,7 +29,7 @@ QStringList helpSamplePuzzleList() {
                        "+-------+-------+-------+\n"
                        "| . 6 . | . . . | 2 8 . |\n"
                        "| . . . | 4 1 9 | . . 5 |\n"
-                       "| . . . | . 8 . | 7 9 . |\n"
+                       "| . . . | . 8 . | . 7 9 |\n"
                        "+-------+-------+-------+\n"),
         // Zeros for empty cells, the boxes set apart by blanks.
         QStringLiteral("Beispiel C: Nullen als leere Felder\n"

@@ -83,7 +83,7 @@ void Writer::linesBeside(std::initializer_list<const char*> lines) {
 }
 
 void Writer::moveBelow(double y) {
-    if (page_.y() < y) page_.helpMoveDown(y - page_.y());
+    if (page_.currentY() < y) page_.helpMoveDown(y - page_.currentY());
     page_.helpMoveDown(4);
 }
 

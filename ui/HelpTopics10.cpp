@@ -16,8 +16,8 @@ void drawTopic10(Writer& w) {
             "ganz links in der Symbolleiste. Bei 4x4- und 6x6-Feldern leert 'neu' stattdessen "
             "das Feld zur Eingabe von Hand; in jedem Fall zeigt er diese Hilfe.")
         .end();
-    page.showImage(22, 50, page.y() - 2, 100, 60);
-    const double buttonBottom = page.y() - 2 + 60;
+    page.showImage(22, 50, page.currentY() - 2, 100, 60);
+    const double buttonBottom = page.currentY() - 2 + 60;
     w.linesBeside({"Der Knopf 'neu'", "in der Symbolleiste", "(Hinweis: 'neues", "Spiel')"});
     w.moveBelow(buttonBottom);
 
@@ -40,10 +40,10 @@ void drawTopic10(Writer& w) {
          "Probieren Sie es mit den Beispielen hier aus: Markieren Sie eines davon, kopieren Sie "
          "es und fügen Sie es in die Schnelleingabe ein.")
         .end();
-    page.showSampleText(0, page.y(), 100, 320);
+    page.showSampleText(0, page.currentY(), 100, 320);
     page.helpMoveDown(324);
     w.text("Auch dieses Format wird korrekt eingelesen:").br();
-    page.showSampleLine(0, page.y() + 8, 100, 5);
+    page.showSampleLine(0, page.currentY() + 8, 100, 5);
     page.helpMoveDown(16);
     w.text("Hier steht jede Zeile des Rätsels hinter der vorigen, eine 0 für ein leeres Feld.")
         .end();

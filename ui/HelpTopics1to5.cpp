@@ -180,8 +180,8 @@ void drawTopic3(Writer& w) {
          "' 1' bis ' 9' für die Zeilen. Haken Sie zwei Zeilen oder zwei Spalten an; sie werden "
          "türkis hervorgehoben.")
         .end();
-    page.showImage(2, 0, page.y(), 45, 45);
-    page.showImage(3, 48, page.y() + 8, 52, 24);
+    page.showImage(2, 0, page.currentY(), 45, 45);
+    page.showImage(3, 48, page.currentY() + 8, 52, 24);
     page.helpMoveDown(48);
     w.bold("'Tausche Z/Sp'")
         .text(
@@ -208,8 +208,8 @@ void drawTopic3(Writer& w) {
          "3. Ein Rest 0 wird als 9 geschrieben. Im 4x4-Feld rechnet Tavo modulo 4, im 6x6-Feld "
          "modulo 6.")
         .end();
-    page.showImage(4, 58, page.y(), 40, 40);
-    const double pictureBottom = page.y() + 40;
+    page.showImage(4, 58, page.currentY(), 40, 40);
+    const double pictureBottom = page.currentY() + 40;
     w.linesBeside({"Additionstafel von Z4,", "oben die Kopfzeile", "1 2 3 4, links die",
                    "Kopfspalte 1 3 2 4:", "Jede Zeile, Spalte und", "jeder Block enthält",
                    "die Ziffern 1 bis 4."});

@@ -7,8 +7,8 @@ namespace tavo::ui::help {
 void drawTopic6(Writer& w) {
     HelpPage& page = w.page();
     w.section("Ratefelder ein");
-    page.showImage(6, 62, page.y(), 36, 36);
-    const double pictureBottom = page.y() + 36;
+    page.showImage(6, 62, page.currentY(), 36, 36);
+    const double pictureBottom = page.currentY() + 36;
     w.red("Mausklick links").br();
     w.text("setzen - zurücknehmen").br();
     w.br();
@@ -109,7 +109,7 @@ void drawTopic7(Writer& w) {
          "Beide Ziffern müssen aber irgendwo in diese Zeile. Also belegen sie genau diese zwei "
          "Felder, und dort ist für keine andere Ziffer mehr Platz.")
         .end();
-    page.showImage(5, 0, page.y(), 100, 13);
+    page.showImage(5, 0, page.currentY(), 100, 13);
     page.helpMoveDown(16);
     w.text(
          "Sie dürfen daher die 1, 8 und 9 im zweiten Feld und die 2 und 5 im sechsten Feld "
@@ -122,20 +122,20 @@ void drawTopic7(Writer& w) {
          "und 8, in keinem mehr als zwei davon. Drei Felder, drei Ziffern: Diese drei Felder "
          "nehmen die 1, die 5 und die 8 auf, auch wenn noch offen ist, welche wohin kommt.")
         .end();
-    page.showImage(7, 0, page.y(), 100, 13);
+    page.showImage(7, 0, page.currentY(), 100, 13);
     page.helpMoveDown(16);
     w.text(
          "Im zweiten, fünften und achten Feld dürfen Sie deshalb die 1, die 5 und die 8 "
          "streichen. Der Knopf '3' der oberen Reihe findet solche Dreisiedler.")
         .end();
 
-    w.section("Warum diese Muster genügen");
-    w.text(
-         "Hat eine Einheit m offene Felder und bilden k davon einen Siedler, so haben die "
-         "übrigen m - k Ziffern zusammen nur die übrigen m - k Felder als Zuhause, und "
-         "umgekehrt. Jedes Muster mit fünf oder mehr Feldern hat also ein Gegenstück mit "
-         "höchstens vier. Darum finden die acht Knöpfe für 1 bis 4 alle Siedler- und "
-         "Zuhause-Muster, die es in einer Einheit geben kann.")
+    w.bold("Warum diese Muster genügen:")
+        .text(
+            "Hat eine Einheit m offene Felder und bilden k davon einen Siedler, so haben die "
+            "übrigen m - k Ziffern zusammen nur die übrigen m - k Felder als Zuhause, und "
+            "umgekehrt. Jedes Muster mit fünf oder mehr Feldern hat also ein Gegenstück mit "
+            "höchstens vier. Darum finden die acht Knöpfe für 1 bis 4 alle Siedler- und "
+            "Zuhause-Muster, die es in einer Einheit geben kann.")
         .end();
 }
 
@@ -161,8 +161,8 @@ void drawTopic8(Writer& w) {
         .end();
 
     w.section("Kellen, Blockkreuze Pfeifen und Hüte");
-    page.showImage(1, 58, page.y(), 40, 40);
-    const double pictureBottom = page.y() + 40;
+    page.showImage(1, 58, page.currentY(), 40, 40);
+    const double pictureBottom = page.currentY() + 40;
     w.linesBeside({"Im mittleren Block kann", "die 5 nur in seiner", "obersten Zeile stehen.",
                    "Wo auch immer sie dort", "hinkommt: In der übrigen", "Zeile ist für die 5",
                    "kein Platz mehr."});
@@ -177,8 +177,8 @@ void drawTopic8(Writer& w) {
         .end();
 
     w.section("Gitter");
-    page.showImage(8, 58, page.y(), 40, 40);
-    const double gridBottom = page.y() + 40;
+    page.showImage(8, 58, page.currentY(), 40, 40);
+    const double gridBottom = page.currentY() + 40;
     w.linesBeside({"In Zeile 2 und Zeile 7", "kann die 3 nur in den", "Spalten B und G stehen.",
                    "Die vier Plätze bilden", "ein Rechteck, das", "Gitter."});
     w.moveBelow(gridBottom);
@@ -190,8 +190,8 @@ void drawTopic8(Writer& w) {
         .end();
 
     w.section("Trapeze");
-    page.showImage(9, 58, page.y(), 40, 40);
-    const double trapezeBottom = page.y() + 40;
+    page.showImage(9, 58, page.currentY(), 40, 40);
+    const double trapezeBottom = page.currentY() + 40;
     w.linesBeside({"Zeile 2 und Zeile 6", "haben je zwei Plätze", "für die 7, je einer in",
                    "Spalte B. Die anderen", "Enden sind versetzt:", "ein Trapez."});
     w.moveBelow(trapezeBottom);
@@ -202,8 +202,8 @@ void drawTopic8(Writer& w) {
         .end();
 
     w.section("Querschläger");
-    page.showImage(10, 58, page.y(), 40, 40);
-    const double ricochetBottom = page.y() + 40;
+    page.showImage(10, 58, page.currentY(), 40, 40);
+    const double ricochetBottom = page.currentY() + 40;
     w.linesBeside({"Zeile 1 und Spalte H", "haben je zwei Plätze", "für die 2. Zwei davon",
                    "liegen im Block rechts", "oben: Die Kette prallt", "dort ab wie ein",
                    "Querschläger."});
