@@ -43,6 +43,11 @@ void introduction(Writer& w) {
             "Symbolleiste.")
         .end();
     w.text(
+         "Links sehen Sie das Spielfeld, darüber die Knöpfe für Zufallsvorgaben, zum Tauschen "
+         "und für die Gruppentafel. Rechts liegen unter dieser Hilfe die zwei Registerkarten "
+         "'Handwerkzeuge' und 'Algorithmen'.")
+        .end();
+    w.text(
          "Das Mini-Sudoku 4x4 ist ideal zum Kennenlernen: Jede Zeile, jede Spalte und jeder "
          "Block enthält die Ziffern 1 bis 4 genau einmal. Hier lassen sich alle Werkzeuge in "
          "Ruhe ausprobieren, und der Computer rechnet in Sekundenbruchteilen.")
@@ -102,6 +107,10 @@ void solving(Writer& w) {
          "Punkteuhr startet bei 200 Punkten und verliert alle 6 Sekunden einen Punkt; wer das "
          "Rätsel schneller löst, behält mehr Punkte.")
         .end();
+    w.text(
+         "Sobald jedes Feld eine Ziffer hat, gratuliert Tavo mit 'Das Rätsel ist gelöst!' und "
+         "nennt die gebrauchten Minuten und Ihre Punkte.")
+        .end();
     w.text("Für 9x9-Rätsel gibt es Hilfen für Fortgeschrittene: Im Rahmen")
         .blue("'nur 9x9 Sudoku'")
         .text(
@@ -124,6 +133,10 @@ void solving(Writer& w) {
          "weitersuchen soll; mit 'nur zählen' zählt er still alle Lösungen. Der Knopf '1' lässt "
          "Sie die Suche Schritt für Schritt verfolgen, 'anhalten' bricht sie ab. Im Menü "
          "'Suchalgorithmus' wählen Sie, in welcher Reihenfolge die Felder besucht werden.")
+        .end();
+    w.text(
+         "Während der Computer rechnet, sind die meisten Knöpfe und Menüs gesperrt; 'anhalten' "
+         "bleibt immer erreichbar.")
         .end();
     w.text(
          "Beim Wechsel zur Registerkarte 'Handwerkzeuge' werden die Ratefelder frisch "
@@ -160,6 +173,10 @@ void inventing(Writer& w) {
          "'Zufall' ein. Wenige Vorgaben lassen dem Computer viel Freiheit; viele Vorgaben "
          "haben oft gar keine Lösung.")
         .end();
+    w.text(
+         "Speichern Sie ein gelungenes Rätsel mit 'Spiel speichern', bevor Sie weiter daran "
+         "arbeiten. So können Sie jederzeit zu ihm zurückkehren.")
+        .end();
 }
 
 void improving(Writer& w) {
@@ -179,6 +196,10 @@ void improving(Writer& w) {
          "Zeilen, Spalten und ganzen Blöcken über dem Spielfeld und das Umbenennen der Ziffern "
          "im Rahmen 'Permutation'. Jede dieser Abbildungen macht aus einem gültigen Sudoku "
          "wieder ein gültiges Sudoku mit genau so vielen Lösungen.")
+        .end();
+    w.text(
+         "Drehen und Spiegeln wirken nur, während die Registerkarte 'Algorithmen' gewählt ist; "
+         "auf 'Handwerkzeuge' erinnert Tavo Sie daran.")
         .end();
     w.text(
          "Wie viele Rätsel stecken in einem? Innerhalb eines Bandes aus drei Zeilen lassen sich "
@@ -228,6 +249,10 @@ void analysing(Writer& w) {
     w.text(
          "Vergleichen Sie auch die Suchalgorithmen: Mit dem 'Minimalprinzip' braucht der "
          "Computer oft nur einen Bruchteil der Schritte, die er zeilenweise braucht.")
+        .end();
+    w.text(
+         "Die Rechenzeit taugt dagegen kaum als Maß: Der Computer zeigt jeden Schritt im "
+         "Spielfeld, und das Zeichnen kostet mehr Zeit als das Rechnen.")
         .end();
 }
 

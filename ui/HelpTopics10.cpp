@@ -18,7 +18,8 @@ void drawTopic10(Writer& w) {
         .end();
     page.showImage(22, 50, page.currentY() - 2, 100, 60);
     const double buttonBottom = page.currentY() - 2 + 60;
-    w.linesBeside({"Der Knopf 'neu'", "in der Symbolleiste", "(Hinweis: 'neues", "Spiel')"});
+    w.linesBeside(
+        {"Der Knopf 'neu'", "in der Symbolleiste,", "sein Hinweistext:", "'neues Spiel'"});
     w.moveBelow(buttonBottom);
 
     w.section("Der Befehl Zwischenablage einfügen");
