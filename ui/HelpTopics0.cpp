@@ -103,7 +103,7 @@ void solving(Writer& w) {
             "Zeile, Spalte und Block nicht mehr möglich sind.")
         .end();
     w.text(
-         "Jeder Schritt lässt sich mit den Pfeiltasten zurücknehmen und wiederholen. Die "
+         "Jeder Schritt lässt sich mit den beiden Pfeilknöpfen zurücknehmen und wiederholen. Die "
          "Punkteuhr startet bei 200 Punkten und verliert alle 6 Sekunden einen Punkt; wer das "
          "Rätsel schneller löst, behält mehr Punkte.")
         .end();

@@ -166,7 +166,7 @@ void drawTopic3(Writer& w) {
         .end();
     w.text(
          "Ob die Vorlage eine Lösung hat, wird nicht geprüft: Sie ist Rohmaterial für 'Rätsel "
-         "erzeugen'. Bis etwa 20 Vorgaben gelingt das fast immer.")
+         "erzeugen'. Je mehr Vorgaben, desto öfter fehlt eine Lösung.")
         .end();
     w.text(
          "Die drei Knöpfe mit den kleinen Gittern löschen alle Ziffern, nur die weißen Felder "
@@ -321,7 +321,7 @@ void drawTopic5(Writer& w) {
             "Vorgaben, leere Felder bleiben leer.")
         .end();
     w.text(
-         "Fehlen noch Zuordnungen, meldet Tavo zum Beispiel '(Erst  3 von  9 nötigen "
+         "Fehlen noch Zuordnungen, meldet Tavo zum Beispiel '(Erst 3 von 9 nötigen "
          "Zuordnungen)' und ändert nichts.")
         .end();
     w.text(

@@ -149,7 +149,8 @@ void drawTopic8(Writer& w) {
         .text(
             "im Rahmen oben heben alle Kandidaten einer Ziffer hervor, und zwar in der Farbe, "
             "die gerade rechts im Rahmen 'nur 9x9 Sudoku' gewählt ist. So können Sie etwa die 2 "
-            "blau und die 5 rot zeigen. Ein zweiter Klick löscht die Ziffer wieder,")
+            "blau und die 5 rot zeigen. Ein zweiter Klick in derselben Farbe schaltet die Ziffer "
+            "aus,")
         .bold("'aus'")
         .text("löscht alle Hervorhebungen. Das funktioniert bei jeder Feldgröße.")
         .end();
