@@ -71,16 +71,16 @@ int main(int argc, char** argv) {
             QCoreApplication::processEvents();
             ms[static_cast<std::size_t>(topic)].push_back(seconds(Clock::now() - start) * 1e3);
         }
-    double worstTopic0 = 0;
     for (int topic = 0; topic < kTopics; ++topic) {
         auto& v = ms[static_cast<std::size_t>(topic)];
         const double worst = *std::max_element(v.begin(), v.end());
-        if (topic == 0) worstTopic0 = worst;
         std::printf("topic %2d: median %6.2f ms, worst %6.2f ms\n", topic, median(v), worst);
     }
+    panel.showHelpTopic(0);
+    std::printf("scroll range of topic 0 in the small panel: 0 .. %d\n",
+                panel.scrollBar().maximum());
     const double topic0 = median(ms[0]);
     std::printf("topic 0 median %.2f ms (budget %.0f ms): %s\n", topic0, kBudgetMs,
                 topic0 < kBudgetMs ? "ok" : "TOO SLOW");
-    (void)worstTopic0;
     return topic0 < kBudgetMs ? 0 : 1;
 }

@@ -90,7 +90,8 @@ void ToolBar::newPuzzle() {
         window_.showQuickEntry();
     else
         window_.perform([this] { workbench_.newGame(); });
-    window_.helpPanel().showHelpTopic(10);
+    HelpPanel& help = window_.helpPanel();
+    window_.perform([&help] { help.showHelpTopic(10); });
 }
 
 void ToolBar::render(unsigned dirtyMask) {
