@@ -97,10 +97,22 @@ void drawTopic7(Writer& w) {
          "Sie selbst, etwa mit einem Rechtsklick.")
         .end();
     w.text("Obere Reihe")
-        .blue("' Einsiedler, Zweisiedler... ':")
+        .blue("'Einsiedler, Zweisiedler...':")
         .text("k Felder, die zusammen nur k verschiedene Ziffern haben können. Untere Reihe")
-        .blue("' nur ein (zwei...) Zuhause':")
+        .blue("'nur ein (zwei...) Zuhause':")
         .text("k Ziffern, die zusammen nur k Plätze haben. Die Knöpfe '1' bis '4' stehen für k.")
+        .end();
+    w.text(
+         "Ein gedrückter Knopf bleibt aktiv, bis Sie eine neue Farbe wählen: Wählen Sie eine "
+         "andere Einheit, sucht er dort sofort weiter. Ein Klick auf die Markierung der gewählten "
+         "Einheit sucht dort noch einmal.")
+        .end();
+    w.text("Rechts neben dem kleinen Spielfeld wählen Sie mit den Farbfeldern die")
+        .blue("Markierfarbe;")
+        .text(
+            "das große Feld darüber zeigt sie, ein Klick darauf öffnet die Farbauswahl. Links "
+            "wählen Sie ebenso die Farbe, in der ausgeschlossene Kandidaten erscheinen; die '1' "
+            "darüber zeigt sie.")
         .end();
 
     w.section("Nur 2 Zuhause:");
@@ -251,6 +263,13 @@ void drawTopic9(Writer& w) {
          "einfachen Strategien nicht weiter; dann sind die Muster der Hilfen zu den Leuchtknöpfen "
          "und zu den Siedlern gefragt. Der Knopf 'lö' darüber setzt alle solchen Ziffern "
          "Runde für Runde selbst.")
+        .end();
+    w.bold("'lö'")
+        .text(
+            "löst strategisch: Runde für Runde setzt er jede Ziffer, die in einer Zeile, Spalte "
+            "oder einem Block nur ein Zuhause hat, und jeden Einsiedler, und meldet unter 'zum "
+            "Schwierigkeitsgrad:', wie viele Durchläufe und Ziffern es waren. Kommt er nicht "
+            "weiter, bietet er an, die fehlenden Ziffern mit Backtracking zu suchen.")
         .end();
 }
 
