@@ -40,7 +40,12 @@ void saveShots(ui::MainWindow& window, const QString& folder) {
             offset += visible;
         }
     }
+    panel.showHelpTopic(8);
+    QCoreApplication::processEvents();
+    window.grab().save(QStringLiteral("%1/window-large.png").arg(folder));
     panel.toggleHelpSize();
+    QCoreApplication::processEvents();
+    window.grab().save(QStringLiteral("%1/window-small.png").arg(folder));
 }
 
 }  // namespace
