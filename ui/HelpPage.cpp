@@ -63,11 +63,6 @@ void HelpPage::helpBold(bool on) {
     styleIndex_ = -1;
 }
 
-void HelpPage::helpSetColour(QColor colour) {
-    colour_ = colour;
-    styleIndex_ = -1;
-}
-
 int HelpPage::currentStyle() {
     if (styleIndex_ >= 0) return styleIndex_;
     const double u = unit();

@@ -30,7 +30,6 @@ public:
     void helpRule();
     void helpMoveDown(double d);
     void helpBold(bool on);
-    void helpSetColour(QColor colour);
 
     // Erases the page, hides every picture and puts the position at the top left.
     void erase();

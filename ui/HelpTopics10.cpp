@@ -72,7 +72,8 @@ void drawTopic10(Writer& w) {
     w.text(
          "Jede Ziffer wird eine orangefarbene Vorgabe. Widersprechen sich Vorgaben, färbt Tavo "
          "sie magenta; die Zahl der Vorgaben steht links unter dem Spielfeld. Die "
-         "Schnelleingabe bleibt offen; das große 'X' oben rechts schiebt sie aus dem Bild.")
+         "Schnelleingabe bleibt offen; der Knopf 'X' oben rechts neben dem 'i' "
+         "schiebt sie aus dem Bild.")
         .end();
 
     w.section("Die Pfeil-Taste");

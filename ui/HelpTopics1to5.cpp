@@ -61,8 +61,8 @@ void drawTopic1(Writer& w) {
     w.text(
          "Der Computer sucht, bis er eine zweite Lösung findet. Dann macht er ein zufällig "
          "gewähltes Feld mit der Ziffer dieser zweiten Lösung zur Vorgabe und sucht erneut. Gibt "
-         "es nur noch eine Lösung, meldet er 'Fertig'; im Spielfeld stehen dann nur die "
-         "Vorgaben, die Lösung bleibt Ihr Rätsel.")
+         "es nur noch eine Lösung, meldet er 'Fertig'; im Spielfeld stehen dann nur die Vorgaben "
+         "des neuen Rätsels; die Lösung zu finden bleibt Ihnen überlassen.")
         .end();
 
     w.section("ein Feld weniger");
@@ -192,7 +192,8 @@ void drawTopic3(Writer& w) {
     w.bold("'Tausche Block'")
         .text(
             "(Alt+B) vertauscht die ganzen Bänder aus drei Zeilen (oder Stapel aus drei Spalten), "
-            "in denen die beiden angehakten Zeilen liegen. Dieser Knopf erscheint nur beim "
+            "in denen die beiden angehakten Zeilen oder "
+            "Spalten liegen. Dieser Knopf erscheint nur beim "
             "9x9-Feld.")
         .end();
 
@@ -273,8 +274,8 @@ void drawTopic4(Writer& w) {
     w.text("Darum belegt das")
         .bold("Minimalprinzip")
         .text(
-            "zuerst die Felder mit den wenigsten Freiheiten: Felder, deren Zeile, Spalte und "
-            "Block schon viele Ziffern sehen. Dort ist die Auswahl klein und ein Irrtum schnell "
+            "zuerst die Felder mit den wenigsten Freiheiten: Felder, in deren Zeile, Spalte und "
+            "Block schon viele Ziffern stehen. Dort ist die Auswahl klein und ein Irrtum schnell "
             "entdeckt. Nach jedem gewählten Feld wird neu bewertet, welches Feld jetzt am "
             "stärksten eingeschränkt ist.")
         .end();

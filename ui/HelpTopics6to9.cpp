@@ -261,8 +261,7 @@ void drawTopic9(Writer& w) {
     w.text(
          "Große Zahlen bedeuten einen leichten Einstieg. Sind beide Zahlen 0, helfen die "
          "einfachen Strategien nicht weiter; dann sind die Muster der Hilfen zu den Leuchtknöpfen "
-         "und zu den Siedlern gefragt. Der Knopf 'lö' darüber setzt alle solchen Ziffern "
-         "Runde für Runde selbst.")
+         "und zu den Siedlern gefragt.")
         .end();
     w.bold("'lö'")
         .text(
