@@ -95,6 +95,8 @@ private slots:
 
     void infoButtons_data();
     void infoButtons();
+    void infoButtonPlaces_data();
+    void infoButtonPlaces();
     void topicZeroAtStart();
     void everyButtonShowsItsTopic_data();
     void everyButtonShowsItsTopic();
@@ -241,6 +243,58 @@ void HelpPanelTest::infoButtons() {
     QVERIFY(b);
     QCOMPARE(b->text(), caption);
     QCOMPARE(b->toolTip(), tooltip);
+}
+
+// Where each "i" button stands: right of its frame's lower part, below it, or inside it.
+enum class Beside { Right, RightOfBottom, Below, Inside };
+
+void HelpPanelTest::infoButtonPlaces_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("anchor");
+    QTest::addColumn<int>("beside");
+    const int right = int(Beside::Right), rightOfBottom = int(Beside::RightOfBottom),
+              below = int(Beside::Below), inside = int(Beside::Inside);
+    QTest::newRow("0 help panel") << 0 << "picRahmen" << inside;
+    QTest::newRow("1 Frame1") << 1 << "Frame1" << rightOfBottom;
+    QTest::newRow("2 Zähler") << 2 << "Frame2" << rightOfBottom;
+    QTest::newRow("3 game controls") << 3 << "Frame3" << rightOfBottom;
+    QTest::newRow("4 Suchalgorithmus") << 4 << "Frame4" << rightOfBottom;
+    QTest::newRow("5 Permutation") << 5 << "Frame5" << rightOfBottom;
+    QTest::newRow("6 hand tools") << 6 << "frmHandwerk" << inside;
+    QTest::newRow("7 below nur 9x9 Sudoku") << 7 << "frmHilfe" << below;
+    QTest::newRow("8 beside the lamps") << 8 << "frmBeleuchtung" << right;
+    QTest::newRow("9 below A") << 9 << "cmdKurzanalyse" << below;
+    QTest::newRow("10 quick entry") << 10 << "picSE" << inside;
+}
+
+void HelpPanelTest::infoButtonPlaces() {
+    QFETCH(int, index);
+    QFETCH(QString, anchor);
+    QFETCH(int, beside);
+    QWidget* button = infoButton(index);
+    QWidget* frame = window_->findChild<QWidget*>(anchor);
+    QVERIFY(button);
+    QVERIFY2(frame, qPrintable(anchor));
+    auto global = [](QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    const QRect b = global(button);
+    const QRect f = global(frame);
+    switch (Beside(beside)) {
+        case Beside::Right:
+            QVERIFY(b.left() >= f.right() - 1);
+            QVERIFY(b.top() < f.bottom() && b.bottom() > f.top());
+            break;
+        case Beside::RightOfBottom:
+            QVERIFY(b.left() >= f.right() - 1);
+            QVERIFY(b.center().y() > f.center().y() && b.top() < f.bottom() + b.height());
+            break;
+        case Beside::Below:
+            QVERIFY(b.top() >= f.bottom() - 1);
+            QVERIFY(b.left() < f.right() + b.width() && b.right() > f.left());
+            break;
+        case Beside::Inside:
+            QVERIFY(f.contains(b.center()));
+            break;
+    }
 }
 
 void HelpPanelTest::topicZeroAtStart() {
