@@ -209,9 +209,10 @@ void drawTopic8(Writer& w) {
                    "Spalte B. Die anderen", "Enden sind versetzt:", "ein Trapez."});
     w.moveBelow(trapezeBottom);
     w.text(
-         "Nur einer der beiden Plätze in Spalte B kann die 7 bekommen. Also steht sie in der "
-         "anderen Zeile am freien Ende, und mindestens eines der beiden freien Enden trägt die "
-         "7. Jedes Feld, das beide Enden sieht (rote Kreuze), kann sie nicht enthalten.")
+         "Höchstens einer der beiden Plätze in Spalte B trägt die 7. Steht sie dort "
+         "in der einen Zeile, muss sie in der anderen Zeile am freien Ende stehen; also trägt "
+         "mindestens eines der beiden freien Enden die 7. Jedes Feld, das beide Enden sieht (rote "
+         "Kreuze), kann sie nicht enthalten.")
         .end();
 
     w.section("Querschläger");
