@@ -123,6 +123,7 @@ void MainWindow::buildCentralArea() {
     tabs_->addTab(handTools_, QStringLiteral("Handwerkzeuge"));
     tabs_->addTab(algorithms_, QStringLiteral("Algorithmen"));
     place(tabs_, kTabs);
+    help_->connectInfoButtons();
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { pageChosen(index); });
 
     startScreen_ =

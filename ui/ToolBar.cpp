@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "FileCommands.h"
+#include "HelpPanel.h"
 #include "MainWindow.h"
 #include "PrintCommand.h"
 #include "ToolBarIcons.h"
@@ -98,6 +99,8 @@ void ToolBar::newPuzzle() {
         window_.showQuickEntry();
     else
         window_.perform([this] { workbench_.newGame(); });
+    HelpPanel& help = window_.helpPanel();
+    window_.perform([&help] { help.showHelpTopic(10); });
 }
 
 void ToolBar::render(unsigned dirtyMask) {

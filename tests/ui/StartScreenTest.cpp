@@ -297,7 +297,6 @@ void StartScreenTest::helpSizeSwitch() {
     const int small = height(276, 1820);
     QCOMPARE(help()->height(), small);
     QTest::mouseClick(sizeButton, Qt::LeftButton);
-    if (help()->height() == small) QSKIP("the help panel's size switch is not wired in this build");
     QCOMPARE(help()->height(), height(276, 7880));
     // The large panel lies over the tab pages.
     const QPoint inTabs = tabs()->geometry().center();
