@@ -81,6 +81,7 @@ void AssistantTest::init() {
     tavo::testing::recordMessages(*window_, messages_, &answerer_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(tavo::testing::startEmptyGame(*window_));
     tavo::ui::QuickEntryPanel::setSlideStepPause(0);
     clickButton("Command10");
 }

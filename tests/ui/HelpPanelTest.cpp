@@ -145,6 +145,7 @@ void HelpPanelTest::init() {
     messages_.clear();
     tavo::testing::recordMessages(*window_, messages_);
     QVERIFY(tavo::testing::showActive(*window_));
+    QVERIFY(tavo::testing::startEmptyGame(*window_));
     page_ = std::make_unique<HelpPage>(1.0, nullptr);
     page_->resize(400, 2000);
 }

@@ -91,6 +91,7 @@ void PuzzleFilesTest::init() {
     tavo::testing::recordMessages(*window_, messages_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(tavo::testing::startEmptyGame(*window_));
     tavo::ui::QuickEntryPanel::setSlideStepPause(0);
     QTest::mouseClick(find<QPushButton>("Command10"), Qt::LeftButton);
 }
