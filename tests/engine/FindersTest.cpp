@@ -73,6 +73,7 @@ struct FinderCase {
     int k;
     std::vector<std::string> cells;
     std::vector<std::string> expected;  // painted digits per position
+    friend void PrintTo(const FinderCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Finders : public ::testing::TestWithParam<FinderCase> {};

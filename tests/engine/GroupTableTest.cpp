@@ -42,6 +42,9 @@ int expectedSum(const Shape& s, GroupKind kind, int a, int b) {
 struct SumCase {
     Shape shape;
     GroupKind kind;
+    friend void PrintTo(const SumCase& c, std::ostream* os) {
+        *os << c.shape.name << (c.kind == GroupKind::Z9 ? "Cyclic" : "Product");
+    }
 };
 
 class GroupSumTable : public ::testing::TestWithParam<SumCase> {};
@@ -90,6 +93,7 @@ struct Example {
     int sizeMode;
     GroupKind kind;
     int a, b, sum;
+    friend void PrintTo(const Example& c, std::ostream* os) { *os << c.name; }
 };
 
 class GroupSumExamples : public ::testing::TestWithParam<Example> {};
@@ -311,6 +315,7 @@ struct FocusCase {
     HeaderLine line;
     const char* typed;
     const char* kept;
+    friend void PrintTo(const FocusCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HeaderFocus : public ::testing::TestWithParam<FocusCase> {};

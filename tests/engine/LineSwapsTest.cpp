@@ -32,6 +32,7 @@ struct ClickCase {
     const char* name;
     std::vector<int> clicks;  // each click toggles the box, then the mouse is released
     std::set<int> checked;
+    friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SelectionRules : public ::testing::TestWithParam<ClickCase> {};
@@ -134,6 +135,7 @@ struct SwapCase {
     bool blocks;  // cmdTauscheBlock, else cmdTauscheReihe
     std::string expected;
     bool clashes;
+    friend void PrintTo(const SwapCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const std::string& kSolved = tavo::testing::kPuzzleSolution;

@@ -149,6 +149,7 @@ struct DropCase {
     double x, y;  // frame layout units
     bool moves;
     TilePos expected;
+    friend void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PermutationDrops : public ::testing::TestWithParam<DropCase> {};

@@ -277,6 +277,7 @@ TEST_F(ShortAnalysis, GridOffCountsNothing) {
 struct ShapeCase {
     const char* name;
     void (tavo::Workbench::*shape)();
+    friend void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OnlyNineByNine : public ::testing::TestWithParam<ShapeCase> {};

@@ -74,6 +74,9 @@ struct MappingCase {
     CellPos second;    // where the second given starts: (1, 4), or (1, 3) on 4x4
     CellPos cornerTo;  // where the given at (0, 0) ends up
     CellPos secondTo;  // where the second given ends up
+    friend void PrintTo(const MappingCase& c, std::ostream* os) {
+        *os << c.shape.name << "_" << c.command.name;
+    }
 };
 
 std::vector<MappingCase> mappingCases() {
@@ -168,6 +171,7 @@ struct CycleCase {
     const char* name;
     Transform transform;
     int times;
+    friend void PrintTo(const CycleCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TransformCycle : public ::testing::TestWithParam<CycleCase> {};

@@ -69,6 +69,7 @@ struct ColourCase {
     const char* name;
     Rgb colour;
     const char* line;
+    friend void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PuzzleFileColours : public ::testing::TestWithParam<ColourCase> {};
@@ -105,6 +106,7 @@ std::string withLine(std::size_t index, const std::string& field) {
 struct RefusedCase {
     const char* name;
     std::string bytes;
+    friend void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PuzzleFileRefused : public ::testing::TestWithParam<RefusedCase> {};
@@ -168,6 +170,7 @@ struct FieldCase {
     const char* name;
     const char* field;
     double value;
+    friend void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class NumberField : public ::testing::TestWithParam<FieldCase> {};
@@ -196,6 +199,7 @@ struct CellCase {
     const char* colour;
     int digit;
     Rgb expected;
+    friend void PrintTo(const CellCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HandEditedCell : public ::testing::TestWithParam<CellCase> {};
@@ -256,6 +260,7 @@ struct SuffixCase {
     const char* path;
     bool hasSuffix;
     const char* savedAs;
+    friend void PrintTo(const SuffixCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SdkSuffix : public ::testing::TestWithParam<SuffixCase> {};
