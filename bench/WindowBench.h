@@ -5,6 +5,7 @@
 #include <QtGlobal>
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 #include "MainWindow.h"
@@ -22,6 +23,14 @@ inline double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Processor time of this thread: on a busy machine the wall time of an action also holds
+// the time other processes ran, this does not.
+inline double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 template <class T = QPushButton>

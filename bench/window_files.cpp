@@ -28,12 +28,6 @@ const char* const kPuzzle =
 constexpr int kRounds = 200;
 constexpr double kBudgetMs = 20.0;
 
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 struct Action {
     const char* name;
     std::vector<double> wallMs;

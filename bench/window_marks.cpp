@@ -43,14 +43,6 @@ protected:
     }
 };
 
-// Processor time of this thread: on a busy machine the wall time of an action also holds
-// the time other processes ran, this does not.
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 struct Action {
     const char* name;
     std::vector<double> wallMs;

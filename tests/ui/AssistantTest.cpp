@@ -58,9 +58,7 @@ private:
     tavo::Workbench& wb() { return window_->workbench(); }
     template <typename T = QPushButton>
     T* find(const QString& name) const {
-        T* w = window_->findChild<T*>(name);
-        if (!w) qFatal("no widget %s", qPrintable(name));
-        return w;
+        return tavo::testing::widgetNamed<T>(*window_, name);
     }
     void clickButton(const QString& name) {
         QPushButton* b = find(name);

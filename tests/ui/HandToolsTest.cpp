@@ -95,9 +95,7 @@ private:
     tavo::Workbench& wb() { return window_->workbench(); }
     template <typename T>
     T* find(const QString& name) const {
-        T* w = window_->findChild<T*>(name);
-        if (!w) qFatal("no widget %s", qPrintable(name));
-        return w;
+        return tavo::testing::widgetNamed<T>(*window_, name);
     }
     CellFrame* frame(int c) const {
         return find<CellFrame>(QStringLiteral("pictxtFeld(%1)").arg(c));

@@ -65,9 +65,7 @@ private:
     tavo::Workbench& wb() { return window_->workbench(); }
     template <class T = QWidget>
     T* widget(const QString& name) const {
-        T* w = window_->findChild<T*>(name);
-        if (!w) qFatal("no widget %s", qPrintable(name));
-        return w;
+        return tavo::testing::widgetNamed<T>(*window_, name);
     }
     QLineEdit* cell(int k) const { return window_->boardView().cell(k); }
     void click(const char* name) { QTest::mouseClick(widget(name), Qt::LeftButton); }

@@ -66,9 +66,7 @@ private:
     tavo::Workbench& wb() { return window_->workbench(); }
     template <typename T>
     T* find(const QString& name) const {
-        T* w = window_->findChild<T*>(name);
-        if (!w) qFatal("no widget %s", qPrintable(name));
-        return w;
+        return tavo::testing::widgetNamed<T>(*window_, name);
     }
     void loadGivens(const char* digits);
     // Answers the next dialog with `answer`, recording what it was asked.

@@ -69,9 +69,7 @@ private:
     tavo::Workbench& wb() { return window_->workbench(); }
     template <typename T = QWidget>
     T* find(const QString& name) const {
-        T* w = window_->findChild<T*>(name);
-        if (!w) qFatal("no widget %s", qPrintable(name));
-        return w;
+        return tavo::testing::widgetNamed<T>(*window_, name);
     }
     QLineEdit* cell(int k) const { return window_->boardView().cell(k); }
     QColor background(int k) const { return cell(k)->palette().color(QPalette::Base); }

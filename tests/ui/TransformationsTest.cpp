@@ -60,9 +60,7 @@ private:
     QColor background(int k) const { return cell(k)->palette().color(QPalette::Base); }
     template <typename T = QWidget>
     T* widget(const QString& name) const {
-        T* w = window_->findChild<T*>(name);
-        if (!w) qFatal("no widget %s", qPrintable(name));
-        return w;
+        return tavo::testing::widgetNamed<T>(*window_, name);
     }
     QWidget* tile(int j) const { return widget(QStringLiteral("Command2(%1)").arg(j)); }
     QWidget* target(int i) const { return widget(QStringLiteral("picZiel(%1)").arg(i)); }

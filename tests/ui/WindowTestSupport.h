@@ -34,6 +34,14 @@ inline void recordMessages(tavo::ui::MainWindow& window, std::vector<RecordedMes
     });
 }
 
+// The window's widget of that name and type; a missing one ends the test program.
+template <class T = QWidget>
+T* widgetNamed(const tavo::ui::MainWindow& window, const QString& name) {
+    T* w = window.findChild<T*>(name);
+    if (!w) qFatal("no widget %s", qPrintable(name));
+    return w;
+}
+
 // Shows the window and waits until it has the focus, as focus events need.
 inline bool showActive(tavo::ui::MainWindow& window) {
     window.show();
