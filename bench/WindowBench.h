@@ -4,8 +4,10 @@
 #include <QPushButton>
 #include <QtGlobal>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "MainWindow.h"
@@ -31,6 +33,27 @@ inline double threadCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The puzzle the window benchmarks work on: one solution, 30 givens.
+inline constexpr const char* kSamplePuzzle =
+    "000308002000040700001970080905003006037000520800500903070096100006030000400807000";
+
+// Puts the sample puzzle on a fresh 9x9 board as givens, as the quick entry's "ok" does.
+inline void transferSamplePuzzle(tavo::ui::MainWindow& window) {
+    std::array<std::string, 9> lines;
+    for (int k = 0; k < 81; ++k)
+        lines[static_cast<std::size_t>(k / 9)] += kSamplePuzzle[k] == '0' ? '.' : kSamplePuzzle[k];
+    window.perform([&] { window.workbench().transferLines(lines); });
+}
+
+// Answers every message box unseen, with Yes or OK.
+inline void answerEveryMessage(tavo::ui::MainWindow& window) {
+    window.host().setMessageHandler(
+        [](tavo::MessageIcon, const std::string&, const std::string&, tavo::MessageButtons b) {
+            return b == tavo::MessageButtons::YesNo ? tavo::MessageAnswer::Yes
+                                                    : tavo::MessageAnswer::Ok;
+        });
 }
 
 template <class T = QPushButton>

@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
         });
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    startEmptyGame(window);
     ui::QuickEntryPanel::setSlideStepPause(0);
     click(window, "Command10");
     if (shot) return shoot(window, argv[2]);

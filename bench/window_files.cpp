@@ -23,8 +23,6 @@ namespace {
 
 using namespace tavo::bench;
 
-const char* const kPuzzle =
-    "000308002000040700001970080905003006037000520800500903070096100006030000400807000";
 constexpr int kRounds = 200;
 constexpr double kBudgetMs = 20.0;
 
@@ -68,13 +66,11 @@ int main(int argc, char** argv) {
         });
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    startEmptyGame(window);
     ui::QuickEntryPanel::setSlideStepPause(0);
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command10")), Qt::LeftButton);
 
-    std::array<std::string, 9> lines;
-    for (int k = 0; k < 81; ++k)
-        lines[static_cast<std::size_t>(k / 9)] += kPuzzle[k] == '0' ? '.' : kPuzzle[k];
-    window.perform([&] { window.workbench().transferLines(lines); });
+    transferSamplePuzzle(window);
     // Two digits set by hand, so that the file carries all kinds of cells.
     window.perform([&] {
         window.workbench().setCell(0, 7, CellKind::Set);

@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     ui::MainWindow window;
     window.show();
     QCoreApplication::processEvents();
+    startEmptyGame(window);
 
     if (const QByteArray folder = qgetenv("TAVO_HELP_SHOTS"); !folder.isEmpty()) {
         saveShots(window, QString::fromLocal8Bit(folder));

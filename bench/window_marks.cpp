@@ -26,8 +26,6 @@ namespace {
 
 using namespace tavo::bench;
 
-const char* const kPuzzle =
-    "000308002000040700001970080905003006037000520800500903070096100006030000400807000";
 constexpr int kRounds = 1000;
 constexpr double kBudgetMs = 5.0;
 
@@ -97,10 +95,7 @@ int main(int argc, char** argv) {
     ui::QuickEntryPanel::setSlideStepPause(0);
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command10")), Qt::LeftButton);
 
-    std::array<std::string, 9> lines;
-    for (int k = 0; k < 81; ++k)
-        lines[static_cast<std::size_t>(k / 9)] += kPuzzle[k] == '0' ? '.' : kPuzzle[k];
-    window.perform([&] { window.workbench().transferLines(lines); });
+    transferSamplePuzzle(window);
     auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("Regkarte"));
     QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
     QCoreApplication::processEvents();
@@ -110,7 +105,7 @@ int main(int argc, char** argv) {
     for (int c = 0; c < 81; ++c) {
         auto* frame = window.findChild<ui::CellFrame*>(QStringLiteral("pictxtFeld(%1)").arg(c));
         frame->installEventFilter(&counter);
-        if (kPuzzle[c] == '0') freeCells.push_back(c);
+        if (kSamplePuzzle[c] == '0') freeCells.push_back(c);
     }
     auto* comb = window.findChild<QPushButton*>(QStringLiteral("Command4"));
     auto* undo = window.findChild<QPushButton*>(QStringLiteral("cmdzurück"));

@@ -31,20 +31,12 @@ namespace {
 
 using namespace tavo::bench;
 
-const char* const kPuzzle =
-    "000308002000040700001970080905003006037000520800500903070096100006030000400807000";
 constexpr int kRounds = 100;
 constexpr double kBudgetSeconds = 0.5;
 
 void loadPuzzle(ui::MainWindow& window) {
-    std::array<std::string, 9> lines;
-    for (int k = 0; k < 81; ++k)
-        lines[static_cast<std::size_t>(k / 9)] += kPuzzle[k] == '0' ? '.' : kPuzzle[k];
-    window.perform([&] {
-        Workbench& wb = window.workbench();
-        wb.transferLines(lines);
-        wb.candidateGridOn();
-    });
+    transferSamplePuzzle(window);
+    window.perform([&] { window.workbench().candidateGridOn(); });
 }
 
 void printInto(ui::MainWindow& window, const QString& path) {

@@ -17,8 +17,6 @@ namespace {
 
 using namespace tavo::bench;
 
-constexpr const char* kPuzzle =
-    "000308002000040700001970080905003006037000520800500903070096100006030000400807000";
 constexpr int kRateRuns = 5;
 constexpr int kStopRuns = 10;
 constexpr int kStopAfterMs = 300;
@@ -30,11 +28,7 @@ int main(int argc, char** argv) {
     useOffscreenByDefault();
     QApplication app(argc, argv);
     tavo::ui::MainWindow window;
-    window.host().setMessageHandler(
-        [](tavo::MessageIcon, const std::string&, const std::string&, tavo::MessageButtons b) {
-            return b == tavo::MessageButtons::YesNo ? tavo::MessageAnswer::Yes
-                                                    : tavo::MessageAnswer::Ok;
-        });
+    answerEveryMessage(window);
     window.show();
     QApplication::processEvents();
     tavo::bench::startEmptyGame(window);
@@ -45,7 +39,8 @@ int main(int argc, char** argv) {
 
     window.perform([&] {
         for (int k = 0; k < 81; ++k)
-            if (kPuzzle[k] != '0') wb.setCell(k, kPuzzle[k] - '0', tavo::CellKind::Given);
+            if (kSamplePuzzle[k] != '0')
+                wb.setCell(k, kSamplePuzzle[k] - '0', tavo::CellKind::Given);
     });
     std::vector<double> rates;
     for (int run = 0; run < kRateRuns; ++run) {

@@ -15,8 +15,6 @@ namespace {
 using namespace tavo::bench;
 
 constexpr int kRuns = 30;
-const std::string kPuzzle =
-    "000308002000040700001970080905003006037000520800500903070096100006030000400807000";
 const char* const kCommands[] = {"90° rechts",
                                  "180°",
                                  "90° links",
@@ -31,7 +29,8 @@ void fillBoard(tavo::ui::MainWindow& window) {
     window.perform([&] {
         wb.clearAll();
         for (int k = 0; k < 81; ++k)
-            if (kPuzzle[k] != '0') wb.setCell(k, kPuzzle[k] - '0', tavo::CellKind::Given);
+            if (kSamplePuzzle[k] != '0')
+                wb.setCell(k, kSamplePuzzle[k] - '0', tavo::CellKind::Given);
         wb.board.readBoard();
         wb.candidateGridOn();
     });
@@ -55,11 +54,7 @@ int main(int argc, char** argv) {
     useOffscreenByDefault();
     QApplication app(argc, argv);
     tavo::ui::MainWindow window;
-    window.host().setMessageHandler(
-        [](tavo::MessageIcon, const std::string&, const std::string&, tavo::MessageButtons b) {
-            return b == tavo::MessageButtons::YesNo ? tavo::MessageAnswer::Yes
-                                                    : tavo::MessageAnswer::Ok;
-        });
+    answerEveryMessage(window);
     window.show();
     tavo::bench::startEmptyGame(window);
     QApplication::processEvents();

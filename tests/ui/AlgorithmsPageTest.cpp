@@ -33,8 +33,7 @@ using tavo::ui::MainWindow;
 
 namespace {
 
-constexpr const char* kPuzzle =
-    "000308002000040700001970080905003006037000520800500903070096100006030000400807000";
+using tavo::testing::kSamplePuzzle;
 constexpr const char* kSolution =
     "759318642382645791641972385925783416137469528864521973578296134296134857413857269";
 
@@ -327,7 +326,7 @@ void AlgorithmsPageTest::solveShowsOrCountsSolutions() {
     QFETCH(bool, minimal);
     QFETCH(bool, countOnly);
     QFETCH(QStringList, counters);
-    givePuzzle(kPuzzle);
+    givePuzzle(kSamplePuzzle);
     if (minimal) window_->findChild<QAction*>("Minimalprinzip")->trigger();
     if (countOnly) chooseCountOnly();
     QCOMPARE(wb().showSolutions, !countOnly);
@@ -353,7 +352,7 @@ void AlgorithmsPageTest::solveShowsOrCountsSolutions() {
     QVERIFY(QRegularExpression("^ +\\d+ : +\\d+$").match(lineText("txtRechenzeit")).hasMatch());
     // A kept solution stays on white cells; a count leaves only the givens.
     for (int k = 0; k < 81; ++k) {
-        const bool given = kPuzzle[k] != '0';
+        const bool given = kSamplePuzzle[k] != '0';
         const QString expected =
             given || !countOnly ? QString(QChar::fromLatin1(kSolution[k])) : QString();
         QCOMPARE(cell(k)->text(), expected);
@@ -363,7 +362,7 @@ void AlgorithmsPageTest::solveShowsOrCountsSolutions() {
 }
 
 void AlgorithmsPageTest::controlsLockedWhileSearching() {
-    givePuzzle(kPuzzle);
+    givePuzzle(kSamplePuzzle);
     const std::vector<const char*> locked = {
         "cmdLoesen", "cmdVorgabe", "cmdRed",    "Option1(0)", "Option1(1)", "cmdZufall",
         "VScroll1",  "cmdClear",   "cmdClear2", "cmdClear3",  "lblVorgabe", "cmdTauscheReihe"};
@@ -416,7 +415,7 @@ void AlgorithmsPageTest::stopEndsARunningCount() {
 }
 
 void AlgorithmsPageTest::singleStepsAdvanceOneTestedDigitEach() {
-    givePuzzle(kPuzzle);
+    givePuzzle(kSamplePuzzle);
     struct Wait {
         QString tests;
         QString cell0;
@@ -460,7 +459,7 @@ void AlgorithmsPageTest::singleStepsAdvanceOneTestedDigitEach() {
 }
 
 void AlgorithmsPageTest::clearingCountersHidesThemUntilTheNextSolve() {
-    givePuzzle(kPuzzle);
+    givePuzzle(kSamplePuzzle);
     chooseCountOnly();
     click("cmdLoesen");
     const QString time = lineText("txtRechenzeit");

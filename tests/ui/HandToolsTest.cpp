@@ -34,10 +34,7 @@ namespace {
 
 using Message = tavo::testing::RecordedMessage;
 
-// Row 0 holds 3, 8 and 2, column 0 holds 9, 8 and 4, box 0 holds 1: cell 0 may take 5, 6
-// or 7. Row 3 holds a 5.
-const char* const kPuzzle =
-    "000308002000040700001970080905003006037000520800500903070096100006030000400807000";
+using tavo::testing::kSamplePuzzle;
 // A full grid; the tests leave out its first digit, a 5.
 const char* const kSolution =
     "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
@@ -101,7 +98,7 @@ private:
         return find<CellFrame>(QStringLiteral("pictxtFeld(%1)").arg(c));
     }
     QString historyText() const { return find<QLineEdit>(QStringLiteral("txtHistorie"))->text(); }
-    void loadGivens(const QString& digits);
+    void loadGivens(const std::string& digits) { tavo::testing::transferGivens(*window_, digits); }
     void showPage(int index);
     void click(int c, int digit, Qt::MouseButton button);
     void clickButton(const QString& name) {
@@ -129,13 +126,6 @@ void HandToolsTest::init() {
 
 void HandToolsTest::cleanup() {
     window_.reset();
-}
-
-void HandToolsTest::loadGivens(const QString& digits) {
-    std::array<std::string, 9> lines;
-    for (int k = 0; k < 81; ++k)
-        lines[static_cast<std::size_t>(k / 9)] += digits[k] == u'0' ? '.' : digits[k].toLatin1();
-    window_->perform([&] { wb().transferLines(lines); });
 }
 
 void HandToolsTest::showPage(int index) {
@@ -186,12 +176,12 @@ void HandToolsTest::verifyDrawn(int c, int digit, Drawn look) {
 }
 
 void HandToolsTest::enteringThePageStartsAFreshGrid() {
-    loadGivens(kPuzzle);
+    loadGivens(kSamplePuzzle);
     for (int c = 0; c < 81; ++c) QVERIFY(!frame(c)->isVisible());
     showPage(0);
 
     for (int c = 0; c < 81; ++c) {
-        const bool given = kPuzzle[c] != '0';
+        const bool given = kSamplePuzzle[c] != '0';
         QCOMPARE(frame(c)->isVisible(), !given);
         QCOMPARE(frame(c)->geometry(), window_->boardView().cell(c)->geometry());
         // One painted widget per cell, not a widget per mark.
@@ -225,7 +215,7 @@ void HandToolsTest::enteringThePageStartsAFreshGrid() {
 }
 
 void HandToolsTest::gridOffAndOnButtons() {
-    loadGivens(kPuzzle);
+    loadGivens(kSamplePuzzle);
     showPage(0);
     click(0, 6, Qt::LeftButton);
     click(1, 4, Qt::RightButton);
@@ -278,7 +268,7 @@ void HandToolsTest::clickingMarks() {
     QFETCH(QString, cellText);
     QFETCH(int, drawn);
     QFETCH(QString, history);
-    loadGivens(kPuzzle);
+    loadGivens(kSamplePuzzle);
     showPage(0);
     const int digit = clicks.last() / 10;
     for (int c : clicks) click(0, c / 10, static_cast<Qt::MouseButton>(c % 10));
@@ -296,7 +286,7 @@ void HandToolsTest::clickingMarks() {
 }
 
 void HandToolsTest::undoAndRedoButtonsWalkTheHistory() {
-    loadGivens(kPuzzle);
+    loadGivens(kSamplePuzzle);
     showPage(0);
     click(0, 6, Qt::LeftButton);
     click(1, 5, Qt::RightButton);
@@ -337,7 +327,7 @@ void HandToolsTest::undoAndRedoButtonsWalkTheHistory() {
 }
 
 void HandToolsTest::combingHidesWhatTheBoardHolds() {
-    loadGivens(kPuzzle);
+    loadGivens(kSamplePuzzle);
     showPage(0);
     click(0, 6, Qt::LeftButton);
     click(28, 4, Qt::RightButton);
@@ -364,7 +354,7 @@ void HandToolsTest::combingHidesWhatTheBoardHolds() {
 }
 
 void HandToolsTest::shadeSliderStepsTowardsTheClick() {
-    loadGivens(kPuzzle);
+    loadGivens(kSamplePuzzle);
     showPage(0);
     click(0, 5, Qt::RightButton);
     auto* bar = find<QScrollBar>("vScroll2");
@@ -416,7 +406,7 @@ void HandToolsTest::shadeSliderStepsTowardsTheClick() {
 }
 
 void HandToolsTest::formatMenuDrawsMarksBold() {
-    loadGivens(kPuzzle);
+    loadGivens(kSamplePuzzle);
     showPage(0);
     click(0, 6, Qt::LeftButton);
     const QRect small = frame(1)->markRect(9 + 4);
@@ -449,7 +439,7 @@ void HandToolsTest::pointsBarFollowsTheTimer() {
     auto* gauge = find<QWidget>("picAktionen");
     auto* number = find<QLabel>("lblPunktenum");
     QVERIFY(!gauge->isVisible());
-    loadGivens(kPuzzle);
+    loadGivens(kSamplePuzzle);
     showPage(0);
     QVERIFY(gauge->isVisible());
 
@@ -473,8 +463,8 @@ void HandToolsTest::pointsBarFollowsTheTimer() {
 }
 
 void HandToolsTest::solvedBoardShowsPoints() {
-    QString givens(kSolution);
-    givens[0] = u'0';
+    std::string givens(kSolution);
+    givens[0] = '0';
     loadGivens(givens);
     showPage(0);
     for (int i = 0; i < 35; ++i) tick();

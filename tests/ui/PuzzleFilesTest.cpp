@@ -29,8 +29,7 @@ namespace {
 
 using Message = tavo::testing::RecordedMessage;
 
-const char* const kPuzzle =
-    "000308002000040700001970080905003006037000520800500903070096100006030000400807000";
+using tavo::testing::kSamplePuzzle;
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -68,7 +67,7 @@ private:
     T* find(const QString& name) const {
         return tavo::testing::widgetNamed<T>(*window_, name);
     }
-    void loadGivens(const char* digits);
+    void loadGivens(const char* digits) { tavo::testing::transferGivens(*window_, digits); }
     // Answers the next dialog with `answer`, recording what it was asked.
     void answerDialog(std::optional<QString> answer);
     void run(const QString& command);
@@ -96,13 +95,6 @@ void PuzzleFilesTest::init() {
 
 void PuzzleFilesTest::cleanup() {
     window_.reset();
-}
-
-void PuzzleFilesTest::loadGivens(const char* digits) {
-    std::array<std::string, 9> lines;
-    for (int k = 0; k < 81; ++k)
-        lines[static_cast<std::size_t>(k / 9)] += digits[k] == '0' ? '.' : digits[k];
-    window_->perform([&] { wb().transferLines(lines); });
 }
 
 void PuzzleFilesTest::answerDialog(std::optional<QString> answer) {
@@ -148,7 +140,7 @@ void PuzzleFilesTest::savingWritesTheBoardAndSetsTheCaption() {
     QFETCH(QString, command);
     QFETCH(QString, chosenName);
     QFETCH(QString, savedName);
-    loadGivens(kPuzzle);
+    loadGivens(kSamplePuzzle);
     answerDialog(dir_.filePath(chosenName));
     run(command);
 
@@ -193,8 +185,8 @@ void PuzzleFilesTest::failedSaveKeepsCaptionAndFile() {
 void PuzzleFilesTest::openingStartsHandSolving() {
     tavo::SavedGame game;
     for (int k = 0; k < 81; ++k) {
-        if (kPuzzle[k] == '0') continue;
-        game.digits[k] = static_cast<std::uint8_t>(kPuzzle[k] - '0');
+        if (kSamplePuzzle[k] == '0') continue;
+        game.digits[k] = static_cast<std::uint8_t>(kSamplePuzzle[k] - '0');
         game.colours[k] = tavo::palette::colorGiven;
     }
     game.digits[0] = 5;
@@ -238,7 +230,7 @@ void PuzzleFilesTest::refusedOpenLeavesEverythingAsItWas() {
     QFETCH(bool, cancel);
     QFETCH(bool, silent);
     // A game in progress on the hand tools page, with three steps of history ...
-    loadGivens(kPuzzle);
+    loadGivens(kSamplePuzzle);
     QTest::mouseClick(find<QTabWidget>("Regkarte")->tabBar(), Qt::LeftButton, {},
                       find<QTabWidget>("Regkarte")->tabBar()->tabRect(0).center());
     window_->perform([this] {
@@ -277,7 +269,7 @@ void PuzzleFilesTest::refusedOpenLeavesEverythingAsItWas() {
 }
 
 void PuzzleFilesTest::cancelledOpenKeepsPageAndOrder() {
-    loadGivens(kPuzzle);
+    loadGivens(kSamplePuzzle);
     run("Minimalprinzip");
     QCOMPARE(find<QTabWidget>("Regkarte")->currentIndex(), 1);
     answerDialog(std::nullopt);

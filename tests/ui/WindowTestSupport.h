@@ -3,6 +3,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QtTest>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,6 +12,19 @@
 #include "QuickEntryPanel.h"
 
 namespace tavo::testing {
+
+// A puzzle with exactly one solution that the window tests share. Row 0 holds 3, 8 and 2,
+// column 0 holds 9, 8 and 4, box 0 holds 1: cell 0 may take 5, 6 or 7. Row 3 holds a 5.
+inline constexpr const char* kSamplePuzzle =
+    "000308002000040700001970080905003006037000520800500903070096100006030000400807000";
+
+// Puts 81 digits ("0" = empty) on a fresh 9x9 board as givens, as the quick entry's "ok" does.
+inline void transferGivens(tavo::ui::MainWindow& window, const std::string& digits) {
+    std::array<std::string, 9> lines;
+    for (int k = 0; k < 81; ++k)
+        lines[static_cast<std::size_t>(k / 9)] += digits[k] == '0' ? '.' : digits[k];
+    window.perform([&] { window.workbench().transferLines(lines); });
+}
 
 struct RecordedMessage {
     MessageIcon icon;
