@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include "MainWindow.h"
+#include "ui/shell/MainWindow.h"
 
 namespace {
 

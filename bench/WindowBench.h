@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "MainWindow.h"
-#include "QuickEntryPanel.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/panels/QuickEntryPanel.h"
 
 namespace tavo::bench {
 

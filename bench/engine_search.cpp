@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "Workbench.h"
+#include "engine/Workbench.h"
 
 namespace {
 

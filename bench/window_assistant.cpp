@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "MainWindow.h"
-#include "QuickEntryPanel.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/panels/QuickEntryPanel.h"
 #include "WindowBench.h"
 
 using namespace tavo;

@@ -11,9 +11,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "HelpPage.h"
-#include "HelpPanel.h"
-#include "MainWindow.h"
+#include "ui/help/HelpPage.h"
+#include "ui/help/HelpPanel.h"
+#include "ui/shell/MainWindow.h"
 #include "WindowBench.h"
 
 using namespace tavo;

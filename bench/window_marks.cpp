@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "CellFrame.h"
-#include "MainWindow.h"
-#include "QuickEntryPanel.h"
+#include "ui/board/CellFrame.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/panels/QuickEntryPanel.h"
 #include "WindowBench.h"
 
 using namespace tavo;

@@ -19,11 +19,11 @@
 #include <utility>
 #include <vector>
 
-#include "BoardPrinter.h"
-#include "BoardView.h"
-#include "MainWindow.h"
-#include "PrintCommand.h"
-#include "QuickEntryPanel.h"
+#include "painting/BoardPrinter.h"
+#include "ui/board/BoardView.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/commands/PrintCommand.h"
+#include "ui/panels/QuickEntryPanel.h"
 #include "WindowBench.h"
 
 using namespace tavo;

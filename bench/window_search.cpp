@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "MainWindow.h"
+#include "ui/shell/MainWindow.h"
 #include "WindowBench.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "AppIcon.h"
+#include "painting/AppIcon.h"
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {

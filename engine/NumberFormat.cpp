@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "Workbench.h"
+#include "engine/Workbench.h"
 
 namespace tavo {
 

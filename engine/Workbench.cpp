@@ -1,4 +1,4 @@
-#include "Workbench.h"
+#include "engine/Workbench.h"
 
 #include <chrono>
 

@@ -7,15 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "Assistant.h"
-#include "Board.h"
-#include "Controls.h"
-#include "GroupTable.h"
-#include "GameFiles.h"
-#include "Host.h"
-#include "Transformations.h"
-#include "StartScreen.h"
-#include "Types.h"
+#include "engine/assistant/Assistant.h"
+#include "engine/board/Board.h"
+#include "engine/Controls.h"
+#include "engine/grouptable/GroupTable.h"
+#include "engine/files/GameFiles.h"
+#include "engine/Host.h"
+#include "engine/transform/Transformations.h"
+#include "engine/start/StartScreen.h"
+#include "engine/Types.h"
 
 namespace tavo {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "PuzzleFile.h"
+#include "io/PuzzleFile.h"
 
 namespace tavo::fuzz {
 

@@ -1,10 +1,10 @@
-#include "PuzzleFile.h"
+#include "io/PuzzleFile.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "Workbench.h"
+#include "engine/Workbench.h"
 
 namespace tavo::io {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "SavedGame.h"
+#include "engine/files/SavedGame.h"
 
 namespace tavo::io {
 

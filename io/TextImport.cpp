@@ -1,4 +1,4 @@
-#include "TextImport.h"
+#include "io/TextImport.h"
 
 #include <cstddef>
 

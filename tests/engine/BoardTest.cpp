@@ -2,7 +2,7 @@
 
 #include "FakeHost.h"
 #include "TestBoards.h"
-#include "Workbench.h"
+#include "engine/Workbench.h"
 
 using namespace tavo;
 using tavo::testing::FakeHost;

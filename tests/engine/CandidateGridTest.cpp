@@ -3,7 +3,7 @@
 #include <string>
 
 #include "FakeHost.h"
-#include "Workbench.h"
+#include "engine/Workbench.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Host.h"
+#include "engine/Host.h"
 
 namespace tavo::testing {
 

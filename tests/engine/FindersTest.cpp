@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Finders.h"
+#include "engine/assistant/Finders.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "FakeHost.h"
 #include "TestBoards.h"
-#include "Workbench.h"
+#include "engine/Workbench.h"
 
 using namespace tavo;
 using tavo::testing::FakeHost;

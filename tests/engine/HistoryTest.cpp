@@ -5,7 +5,7 @@
 #include <string>
 
 #include "FakeHost.h"
-#include "Workbench.h"
+#include "engine/Workbench.h"
 
 namespace {
 

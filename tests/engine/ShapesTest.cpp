@@ -5,7 +5,7 @@
 #include "FakeHost.h"
 #include "SolutionCounter.h"
 #include "TestBoards.h"
-#include "Workbench.h"
+#include "engine/Workbench.h"
 
 using namespace tavo;
 using tavo::testing::FakeHost;

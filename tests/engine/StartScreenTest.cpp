@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "FakeHost.h"
-#include "Workbench.h"
+#include "engine/Workbench.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "FakeHost.h"
 #include "TestBoards.h"
-#include "Workbench.h"
+#include "engine/Workbench.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Workbench.h"
+#include "engine/Workbench.h"
 
 namespace tavo::testing {
 

@@ -5,8 +5,8 @@
 
 #include "../engine/FakeHost.h"
 #include "../engine/TestBoards.h"
-#include "PuzzleFile.h"
-#include "Workbench.h"
+#include "io/PuzzleFile.h"
+#include "engine/Workbench.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "PuzzleFile.h"
+#include "io/PuzzleFile.h"
 
 namespace {
 

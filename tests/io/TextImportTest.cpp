@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "TextImport.h"
+#include "io/TextImport.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "BoardView.h"
-#include "MainWindow.h"
+#include "ui/board/BoardView.h"
+#include "ui/shell/MainWindow.h"
 #include "WindowTestSupport.h"
 
 using tavo::CellKind;

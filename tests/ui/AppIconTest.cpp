@@ -3,8 +3,8 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-#include "AppIcon.h"
-#include "MainWindow.h"
+#include "painting/AppIcon.h"
+#include "ui/shell/MainWindow.h"
 
 namespace {
 

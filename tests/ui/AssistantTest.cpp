@@ -11,10 +11,10 @@
 #include <optional>
 #include <vector>
 
-#include "CellFrame.h"
-#include "MainWindow.h"
-#include "QuickEntryPanel.h"
-#include "UnitPicture.h"
+#include "ui/board/CellFrame.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/panels/QuickEntryPanel.h"
+#include "ui/panels/UnitPicture.h"
 #include "WindowTestSupport.h"
 
 using tavo::MessageAnswer;

@@ -10,8 +10,8 @@
 #include <memory>
 #include <vector>
 
-#include "BoardView.h"
-#include "MainWindow.h"
+#include "ui/board/BoardView.h"
+#include "ui/shell/MainWindow.h"
 #include "WindowTestSupport.h"
 
 using tavo::ui::MainWindow;

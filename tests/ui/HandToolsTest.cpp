@@ -18,11 +18,11 @@
 #include <memory>
 #include <vector>
 
-#include "BoardView.h"
-#include "CandidateGridView.h"
-#include "CellFrame.h"
-#include "MainWindow.h"
-#include "QuickEntryPanel.h"
+#include "ui/board/BoardView.h"
+#include "ui/board/CandidateGridView.h"
+#include "ui/board/CellFrame.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/panels/QuickEntryPanel.h"
 #include "WindowTestSupport.h"
 
 using tavo::MessageButtons;

@@ -14,12 +14,12 @@
 #include <vector>
 
 #include "../engine/SolutionCounter.h"
-#include "HelpPage.h"
-#include "HelpPanel.h"
-#include "HelpSamples.h"
-#include "MainWindow.h"
-#include "QuickEntryPanel.h"
-#include "TextImport.h"
+#include "ui/help/HelpPage.h"
+#include "ui/help/HelpPanel.h"
+#include "ui/help/HelpSamples.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/panels/QuickEntryPanel.h"
+#include "io/TextImport.h"
 #include "WindowTestSupport.h"
 
 using tavo::ui::HelpPage;

@@ -12,9 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "BoardView.h"
-#include "MainWindow.h"
-#include "QuickEntryPanel.h"
+#include "ui/board/BoardView.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/panels/QuickEntryPanel.h"
 #include "WindowTestSupport.h"
 
 using tavo::MessageButtons;

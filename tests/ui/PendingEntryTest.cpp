@@ -10,10 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "BoardView.h"
-#include "CandidateGridView.h"
-#include "MainWindow.h"
-#include "QuickEntryPanel.h"
+#include "ui/board/BoardView.h"
+#include "ui/board/CandidateGridView.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/panels/QuickEntryPanel.h"
 #include "WindowTestSupport.h"
 
 using tavo::CellKind;

@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
-#include "BoardPrinter.h"
-#include "MainWindow.h"
-#include "PrintCommand.h"
+#include "painting/BoardPrinter.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/commands/PrintCommand.h"
 #include "WindowTestSupport.h"
 
 using tavo::CellKind;

@@ -15,10 +15,10 @@
 #include <optional>
 #include <vector>
 
-#include "CellFrame.h"
-#include "MainWindow.h"
-#include "PuzzleFile.h"
-#include "QuickEntryPanel.h"
+#include "ui/board/CellFrame.h"
+#include "ui/shell/MainWindow.h"
+#include "io/PuzzleFile.h"
+#include "ui/panels/QuickEntryPanel.h"
 #include "WindowTestSupport.h"
 
 using tavo::MessageIcon;

@@ -14,9 +14,9 @@
 #include <optional>
 #include <vector>
 
-#include "BoardView.h"
-#include "MainWindow.h"
-#include "QuickEntryPanel.h"
+#include "ui/board/BoardView.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/panels/QuickEntryPanel.h"
 #include "WindowTestSupport.h"
 
 using tavo::MessageAnswer;

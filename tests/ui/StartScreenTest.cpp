@@ -15,11 +15,11 @@
 #include <memory>
 #include <vector>
 
-#include "BoardView.h"
-#include "CellFrame.h"
-#include "MainWindow.h"
-#include "QuickEntryPanel.h"
-#include "StartScreen.h"
+#include "ui/board/BoardView.h"
+#include "ui/board/CellFrame.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/panels/QuickEntryPanel.h"
+#include "engine/start/StartScreen.h"
 #include "WindowTestSupport.h"
 
 using tavo::StartScreen;

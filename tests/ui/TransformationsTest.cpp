@@ -11,9 +11,9 @@
 #include <memory>
 #include <vector>
 
-#include "BoardView.h"
-#include "MainWindow.h"
-#include "PermutationPanel.h"
+#include "ui/board/BoardView.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/panels/PermutationPanel.h"
 #include "WindowTestSupport.h"
 
 using tavo::CellKind;

@@ -1,0 +1,62 @@
+// The four board shapes and the layout of the board for each.
+#include "engine/Workbench.h"
+
+namespace tavo {
+
+void Workbench::cmd9() {
+    if (stopRequested == 0) return;
+    resetHistory();
+    keepPermutationTiles = 0;
+    board.setShape(0, sixVariant());
+    randomLimit = 50;
+    layoutBoard();
+    controls.show(Control::cmdTauscheBlock, true);
+    clearAll();
+    controls.enable(Control::menuMinimalprinzip, true);
+    notifyAll();
+}
+
+void Workbench::cmd4() {
+    shapeCommand(1, sixVariant(), false);
+}
+void Workbench::cmd6r1() {
+    shapeCommand(2, 0, true);
+}
+void Workbench::cmd6r12() {
+    shapeCommand(2, 2, false);
+}
+
+// The 4x4 and 6x6 commands; "6x6 normal" resets the history before it switches the grid
+// off, the others after.
+void Workbench::shapeCommand(int newSizeMode, int newSixVariant, bool historyFirst) {
+    if (stopRequested == 0) return;
+    if (historyFirst) resetHistory();
+    keepPermutationTiles = 0;
+    candidateGridOff();
+    if (!historyFirst) resetHistory();
+    board.setShape(newSizeMode, board.sixVariant());
+    setTemplateCount(1);
+    board.setShape(newSizeMode, newSixVariant);
+    if (newSizeMode == 2) gameFiles_.noteSixVariantChosen();
+    layoutBoard();
+    controls.show(Control::cmdTauscheBlock, false);
+    clearAll();
+    clearAll();
+    controls.enable(Control::menuMinimalprinzip, false);
+    selectOrder(SearchOrderKind::ForwardRows);
+    notifyAll();
+}
+
+void Workbench::layoutBoard() {
+    for (auto& mark : marks) mark.markShown = false;
+    frameShown.fill(false);
+    hidePointsBar();
+    for (int k = 0; k < Board::kCells; ++k) board.setKind(k, CellKind::Free);
+    boardBackground = sizeMode() == 0 ? palette::boardBackground9 : palette::boardBackgroundSmall;
+    transformations_.boardLaidOut(keepPermutationTiles != 0);
+    keepPermutationTiles = 0;
+    host_->changed(Change::Board);
+    host_->changed(Change::Marks);
+}
+
+}  // namespace tavo

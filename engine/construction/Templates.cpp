@@ -1,0 +1,181 @@
+// Random clash-free templates and the three clear buttons.
+#include <algorithm>
+
+#include "engine/Workbench.h"
+
+namespace tavo {
+
+namespace {
+// Far more fresh starts than any allowed count needs in practice; past them the template
+// is cut from a random full board, which can never run into a dead end.
+constexpr int kMaxFreshStarts = 5000;
+
+int limitForShape(int sizeMode) {
+    return sizeMode == 0 ? 50 : sizeMode == 1 ? 12 : 20;
+}
+}  // namespace
+
+void Workbench::setTemplateCount(int count) {
+    randomLimit = limitForShape(sizeMode());
+    if (count != randomCount) {
+        countChanged(count);
+    } else {
+        text1 = std::to_string(count);
+        text4 = std::to_string(count);
+    }
+    host_->changed(Change::Texts);
+    host_->changed(Change::Controls);
+}
+
+void Workbench::countChanged(int count) {
+    if (stopRequested == 0) return;
+    randomCount = count;
+    text1 = std::to_string(count);
+    text4 = std::to_string(count);
+    host_->changed(Change::Texts);
+    drawRandomTemplate();
+}
+
+void Workbench::countScrolling(int count) {
+    if (stopRequested == 0) return;
+    randomCount = count;
+    text1 = std::to_string(count);
+    host_->changed(Change::Texts);
+    drawRandomTemplate();
+}
+
+void Workbench::drawRandomTemplate() {
+    if (stopRequested == 0) return;
+    const int m = randomCount;
+    text1 = std::to_string(m);
+    const int n = side();
+    bool done = false;
+    for (int start = 0; start < kMaxFreshStarts && !done; ++start) {
+        board.clearSolverArrays();
+        clearAll();
+        randomLimit = limitForShape(sizeMode());
+        done = true;
+        for (int i = 1; i <= m && done; ++i) {
+            int k = 0;
+            do {
+                if (n == 9) {
+                    k = static_cast<int>(random() * 81);
+                } else {
+                    const int col = static_cast<int>(random() * n);
+                    const int row = static_cast<int>(random() * n);
+                    k = row * 9 + col;
+                }
+            } while (board.cellFixed[k] != 0);
+            int d = 0;
+            int draws = 0;
+            do {
+                d = static_cast<int>(random() * n) + 1;
+                ++draws;
+            } while (!board.isPlaceable(d, k / 9, k % 9) && draws < 50);
+            if (!board.isPlaceable(d, k / 9, k % 9)) {
+                done = false;
+                break;
+            }
+            setCell(k, d, CellKind::Given);
+            board.setCellValue(k, d);
+            board.cellFixed[k] = 1;
+        }
+    }
+    if (!done) placeTemplateDigits();
+    counterShown[Retreats] = false;
+    counterShown[Solutions] = false;
+    host_->changed(Change::Counters);
+    host_->changed(Change::Texts);
+    host_->changed(Change::Controls);
+}
+
+// Fills the active area with a random full board by backtracking over shuffled digits,
+// then keeps a random choice of randomCount of its cells as givens.
+void Workbench::placeTemplateDigits() {
+    board.clearSolverArrays();
+    clearAll();
+    const int n = side();
+    std::vector<int> area;
+    for (int k = 0; k < Board::kCells; ++k)
+        if (board.inActiveArea(k)) area.push_back(k);
+    std::vector<std::array<int, 9>> digits(area.size());
+    std::vector<int> tried(area.size(), 0);
+    auto shuffleDigits = [&](std::size_t pos) {
+        for (int i = 0; i < n; ++i) digits[pos][i] = i + 1;
+        for (int i = n - 1; i > 0; --i)
+            std::swap(digits[pos][i], digits[pos][static_cast<int>(random() * (i + 1))]);
+        tried[pos] = 0;
+    };
+    std::size_t pos = 0;
+    shuffleDigits(0);
+    while (pos < area.size()) {
+        const int k = area[pos];
+        board.setCellValue(k, 0);
+        bool placed = false;
+        while (tried[pos] < n && !placed) {
+            const int d = digits[pos][tried[pos]++];
+            if (board.isPlaceable(d, k / 9, k % 9)) {
+                board.setCellValue(k, d);
+                placed = true;
+            }
+        }
+        if (placed) {
+            if (++pos < area.size()) shuffleDigits(pos);
+        } else {
+            --pos;  // a full board exists for every shape, so this never runs below 0
+        }
+    }
+    for (int i = static_cast<int>(area.size()) - 1; i > 0; --i)
+        std::swap(area[i], area[static_cast<int>(random() * (i + 1))]);
+    for (int k = 0; k < Board::kCells; ++k) {
+        const bool keep =
+            std::find(area.begin(), area.begin() + randomCount, k) != area.begin() + randomCount;
+        if (keep) {
+            setCell(k, board.cellValue(k), CellKind::Given);
+            board.cellFixed[k] = 1;
+        } else {
+            board.setCellValue(k, 0);
+        }
+    }
+}
+
+void Workbench::clearAll() {
+    if (stopRequested == 0) return;
+    transformations_.resetSelectors();
+    fallbackFromMinimal();
+    for (int k = 0; k < Board::kCells; ++k) {
+        board.cells[k].digit = 0;
+        board.setCellValue(k, 0);
+        board.setKind(k, CellKind::Free);
+        host_->cellChanged(k);
+    }
+}
+
+void Workbench::clearWhite() {
+    if (stopRequested == 0) return;
+    transformations_.resetSelectors();
+    fallbackFromMinimal();
+    for (int k = 0; k < Board::kCells; ++k) {
+        const CellKind kind = board.cells[k].kind;
+        if (kind == CellKind::Given || kind == CellKind::Set) continue;
+        board.cells[k].digit = 0;
+        board.setCellValue(k, 0);
+        board.setKind(k, CellKind::Free);
+        host_->cellChanged(k);
+    }
+}
+
+void Workbench::clearGreen() {
+    if (stopRequested == 0) return;
+    transformations_.resetSelectors();
+    fallbackFromMinimal();
+    for (int k = 0; k < Board::kCells; ++k) {
+        if (board.cells[k].kind != CellKind::Set) continue;
+        board.cells[k].digit = 0;
+        board.setCellValue(k, 0);
+        board.setKind(k, CellKind::Free);
+        host_->cellChanged(k);
+    }
+}
+
+}  // namespace tavo

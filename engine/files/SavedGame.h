@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/Types.h"
+
+namespace tavo {
+
+// Everything a puzzle file holds, in the form the board takes it: a cell's text is a digit
+// valid on the file's shape or nothing, and a cell coloured as a given, clash or set digit
+// always has its digit. The reader brings whatever a file says into this form, so no later
+// command meets a cell it cannot handle.
+struct SavedGame {
+    int sizeMode = 0;
+    // Empty while no 6x6 box layout was chosen since program start; the file then has an
+    // empty second line.
+    std::optional<int> sixVariant;
+    // Header-row box k at 2·k, header-column box k at 2·k + 1: empty or one digit.
+    std::array<std::string, 18> headers{};
+    std::array<std::uint8_t, 81> digits{};  // 0 = no digit
+    std::array<Rgb, 81> colours{};
+
+    SavedGame() { colours.fill(palette::colorFree); }
+    bool operator==(const SavedGame&) const = default;
+};
+
+}  // namespace tavo

@@ -1,0 +1,87 @@
+// The start screen, "Start" and the start puzzle with the fade-in of its marks.
+#include "engine/start/StartScreen.h"
+
+#include "engine/Workbench.h"
+
+namespace tavo {
+
+namespace {
+
+constexpr int kFadeTop = 25;
+constexpr int kFadeEnd = 15;
+
+}  // namespace
+
+void StartScreen::enter() {
+    shown_ = true;
+    workbench_.lockControls();
+    workbench_.controls.enable(Control::Toolbar1, false);
+    workbench_.host().changed(Change::Page);
+    workbench_.host().changed(Change::Controls);
+}
+
+void StartScreen::start() {
+    // The button is gone once pressed; a second press that slipped through does nothing.
+    if (!shown_) return;
+    shown_ = false;
+    Workbench& wb = workbench_;
+    wb.unlockControls();
+    wb.host().changed(Change::Page);
+    // Each page change runs the tab-change handling, so the hand tools end with a fresh grid.
+    for (Page page : {Page::HandTools, Page::Algorithms, Page::HandTools}) wb.setPage(page);
+    wb.candidateGridOn();
+    wb.candidateGridOff();
+    loadStartPuzzle();
+}
+
+void StartScreen::loadStartPuzzle() {
+    Workbench& wb = workbench_;
+    wb.cmd9();
+    wb.layoutBoard();
+    for (int row = 0; row < 9; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            const int digit = kPuzzleRows[row][col] - '0';
+            if (digit == 0) continue;
+            const int k = 9 * row + col;
+            wb.setCell(k, digit, CellKind::Given);
+            wb.board.setCellValue(k, digit);
+            wb.board.cellFixed[k] = 1;
+        }
+    }
+    wb.candidateGridOn();
+    fadeInMarks();
+    wb.combCandidates();
+    showGivenCount();
+    wb.caption = "Tavo2.3   Starträtsel";
+    wb.controls.enable(Control::Toolbar1, true);
+    wb.host().changed(Change::Texts);
+    wb.host().changed(Change::Controls);
+}
+
+void StartScreen::fadeInMarks() {
+    // The marks darken from white beyond their final shade and settle back; the user
+    // watches, so every step goes through the event loop first.
+    Host& host = workbench_.host();
+    for (int v = 1; v <= kFadeTop; ++v) {
+        host.yield();
+        host.sleepMs(waits_.rising);
+        workbench_.setMarkShade(v);
+    }
+    for (int v = kFadeTop; v >= kFadeEnd; --v) {
+        host.yield();
+        host.sleepMs(waits_.falling);
+        workbench_.setMarkShade(v);
+    }
+    host.sleepMs(waits_.settle);
+}
+
+void StartScreen::showGivenCount() {
+    Workbench& wb = workbench_;
+    int count = 0;
+    for (const Cell& cell : wb.board.cells)
+        if (cell.background == palette::colorGiven) ++count;
+    wb.givenCount = count;
+    wb.text1 = formatNumber(count);
+}
+
+}  // namespace tavo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "ui/shell/ControlBindings.h"
+#include "engine/grouptable/GroupTable.h"
+#include "engine/Workbench.h"
+
+class QPushButton;
+
+namespace tavo::ui {
+
+class BoardView;
+class HeaderEdit;
+class MainWindow;
+
+// The header boxes of the group table around the board: txtKopfzeile(0..8) above the
+// columns, txtKopfspalte(0..8) left of the rows, and cmdCLGR in the corner where they meet.
+// They live beside the board in its parent and follow its cells whenever the board is laid
+// out.
+class GroupHeadersView : public QObject {
+public:
+    GroupHeadersView(Workbench& workbench, MainWindow& window, BoardView& board);
+
+    void render(unsigned dirtyMask);
+    HeaderEdit* header(HeaderLine line, int i) const;
+    QPushButton* clearButton() const { return clear_; }
+
+private:
+    void focusEntered(HeaderLine line, int i);
+    void focusLeft(HeaderLine line, int i);
+    void layOut();
+    void renderHeader(HeaderEdit* edit);
+
+    Workbench& workbench_;
+    MainWindow& window_;
+    BoardView& board_;
+    std::array<HeaderEdit*, GroupTable::kHeaders> rows_{};
+    std::array<HeaderEdit*, GroupTable::kHeaders> columns_{};
+    QPushButton* clear_ = nullptr;
+    ControlBindings bindings_;
+    bool rendering_ = false;
+};
+
+}  // namespace tavo::ui

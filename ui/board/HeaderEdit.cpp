@@ -1,0 +1,36 @@
+#include "ui/board/HeaderEdit.h"
+
+#include <QFocusEvent>
+
+namespace tavo::ui {
+
+namespace {
+
+// Opening a menu or switching to another window neither starts nor ends an entry.
+bool isEntryChange(Qt::FocusReason reason) {
+    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
+
+}  // namespace
+
+HeaderEdit::HeaderEdit(HeaderLine line, int index, QWidget* parent)
+    : QLineEdit(parent), line_(line), index_(index) {
+    const char* name = line == HeaderLine::Row ? "txtKopfzeile(%1)" : "txtKopfspalte(%1)";
+    setObjectName(QString::fromLatin1(name).arg(index));
+    setAlignment(Qt::AlignCenter);
+    setTextMargins(0, 0, 0, 0);
+    setCursor(Qt::ArrowCursor);
+    setAutoFillBackground(true);
+}
+
+void HeaderEdit::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    if (isEntryChange(e->reason())) emit focusEntered(line_, index_);
+}
+
+void HeaderEdit::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (isEntryChange(e->reason())) emit focusLeft(line_, index_);
+}
+
+}  // namespace tavo::ui

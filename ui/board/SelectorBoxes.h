@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "engine/Workbench.h"
+
+class QWidget;
+
+namespace tavo::ui {
+
+class BoardView;
+class MainWindow;
+class SelectorBox;
+
+// The row and column selectors Check1(1..19) beside the board: 1..9 under the columns, 11..19
+// right of the rows, the corner box 10 between them. They also run the two swap buttons of
+// the game controls, which act on the lines they select.
+class SelectorBoxes : public QObject {
+public:
+    SelectorBoxes(Workbench& workbench, MainWindow& window, BoardView& board, QWidget* parent);
+
+    // Lays the boxes out along the board's cells; call after the board has rendered.
+    void render(unsigned dirtyMask);
+
+    SelectorBox* box(int i) const { return boxes_[static_cast<std::size_t>(i)]; }
+
+private:
+    void wireSwapButtons();
+    void layOut();
+    void renderChecks();
+
+    Workbench& workbench_;
+    MainWindow& window_;
+    BoardView& board_;
+    std::array<SelectorBox*, 20> boxes_{};
+};
+
+}  // namespace tavo::ui

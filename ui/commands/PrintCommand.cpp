@@ -1,0 +1,80 @@
+#include "ui/commands/PrintCommand.h"
+
+#include <QAction>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+#include "painting/BoardPrinter.h"
+#include "ui/shell/MainWindow.h"
+
+namespace tavo::ui {
+
+PrintCommand::PrintCommand(Workbench& workbench, MainWindow& window)
+    : QObject(&window), workbench_(workbench), window_(window) {
+    // The preview has no menu entry of its own; its key works anywhere in the window.
+    auto* previewKey = new QAction(QStringLiteral("Druckvorschau"), &window);
+    previewKey->setObjectName(QStringLiteral("Druckvorschau"));
+    previewKey->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D));
+    previewKey->setShortcutContext(Qt::WindowShortcut);
+    window.addAction(previewKey);
+    connect(previewKey, &QAction::triggered, this,
+            [this] { window_.perform([this] { preview(); }); });
+}
+
+PrintCommand::~PrintCommand() = default;
+
+QPrinter& PrintCommand::printer() {
+    // Made on first use: asking the printing service for its printers takes a moment.
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
+
+PrintCommand::DialogResult PrintCommand::runDialog() {
+    if (dialogHandler_) return dialogHandler_(printer());
+    QPrintDialog dialog(&printer(), &window_);
+    dialog.setWindowTitle(QStringLiteral("Spiel drucken"));
+    // One page only: the dialog offers no page ranges or selections.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    if (dialog.exec() != QDialog::Accepted) return DialogResult::Cancelled;
+    return printer().isValid() ? DialogResult::Accepted : DialogResult::Failed;
+}
+
+void PrintCommand::print() {
+    // A cancelled dialog ends the command like a failed one, with the same notice.
+    if (runDialog() != DialogResult::Accepted) {
+        workbench_.host().showMessage(MessageIcon::Information, "Tavo",
+                                      "Der Vorgang wird nicht fortgesetzt.", MessageButtons::Ok);
+        return;
+    }
+    printOn(printer());
+}
+
+// A print job the printing service turned down shows only in the printer's state.
+static bool printerRefused(QPagedPaintDevice& device) {
+    auto* printer = dynamic_cast<QPrinter*>(&device);
+    return printer &&
+           (printer->printerState() == QPrinter::Error || printer->printerState() == QPrinter::Aborted);
+}
+
+bool PrintCommand::printOn(QPagedPaintDevice& device) {
+    if (printBoard(workbench_, device) && !printerRefused(device)) return true;
+    workbench_.host().showMessage(MessageIcon::Error, "System", "unbekannter Druckerfehler",
+                                  MessageButtons::Ok);
+    return false;
+}
+
+void PrintCommand::preview() {
+    QPrintPreviewDialog dialog(&printer(), &window_);
+    dialog.setObjectName(QStringLiteral("DruckvorschauDialog"));
+    dialog.setWindowTitle(QStringLiteral("Druckvorschau"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter* target) { printOn(*target); });
+    if (previewHandler_)
+        previewHandler_(dialog);
+    else
+        dialog.exec();
+}
+
+}  // namespace tavo::ui

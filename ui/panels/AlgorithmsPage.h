@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "ui/shell/ControlBindings.h"
+#include "engine/Workbench.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace tavo::ui {
+
+class MainWindow;
+class PermutationPanel;
+class ReductionProgress;
+
+// The tab page "Algorithmen": Frame1 with the solver and construction buttons, the counters, the
+// digit permutation and the search order.
+class AlgorithmsPage : public QWidget {
+public:
+    AlgorithmsPage(Workbench& workbench, MainWindow& window, QWidget* parent);
+
+    void render(unsigned dirtyMask);
+
+private:
+    void buildSolverFrame();
+    void buildCounterFrame();
+    void buildPermutationFrame();
+    void buildOrderFrame();
+    void addHelpButton(int topic, const QGroupBox* frame);
+    // Runs an engine operation when the button is clicked.
+    void onClick(QPushButton* button, void (Workbench::*operation)());
+    void chooseShowSolutions(bool show);
+
+    void renderCounters();
+    void renderControls();
+    void renderTexts();
+    void renderProgress();
+
+    Workbench& workbench_;
+    MainWindow& window_;
+    QGroupBox* solverFrame_ = nullptr;
+    QGroupBox* counterFrame_ = nullptr;
+    QGroupBox* permutationFrame_ = nullptr;
+    PermutationPanel* permutation_ = nullptr;
+    QGroupBox* orderFrame_ = nullptr;
+    QPushButton* stop_ = nullptr;
+    QPushButton* next_ = nullptr;
+    std::array<QRadioButton*, 2> options_{};
+    QLineEdit* computeTime_ = nullptr;
+    ReductionProgress* progress_ = nullptr;
+    // Tests, Sets, Retreats, Solutions, as the workbench counts them.
+    std::array<QLabel*, 4> counters_{};
+    QLabel* orderText_ = nullptr;
+    ControlBindings bindings_;
+};
+
+}  // namespace tavo::ui

@@ -1,0 +1,45 @@
+#include "ui/panels/GroupTableFrame.h"
+
+#include <QPushButton>
+
+#include "painting/GroupPictures.h"
+#include "ui/shell/MainWindow.h"
+
+namespace tavo::ui {
+
+namespace {
+
+// Places in layout units inside the frame.
+constexpr Place kBuild{110, 400, 400, 700};
+constexpr Place kHeaders{560, 400, 400, 700};
+
+}  // namespace
+
+GroupTableFrame::GroupTableFrame(Workbench& workbench, MainWindow& window, QWidget* parent)
+    : QGroupBox(QStringLiteral("Gruppentafel"), parent), workbench_(workbench), window_(window) {
+    setObjectName(QStringLiteral("Frame6"));
+    const Scale& s = window_.scale();
+    QPushButton* build =
+        bindings_.button(this, "cmdGruppe", QStringLiteral("+"),
+                         QStringLiteral("Feldinhalt als Additionsergebnis"), Control::cmdGruppe);
+    build->setGeometry(s.rect(kBuild));
+    connect(build, &QPushButton::clicked, this,
+            [this] { window_.perform([this] { workbench_.groupTable().buildGroupTable(); }); });
+
+    headers_ = bindings_.button(this, "cmdGruppe1", QString(), QString(), Control::cmdGruppe1);
+    headers_->setGeometry(s.rect(kHeaders));
+    headers_->setIcon(groupHeadersIcon());
+    const int icon = std::min(headers_->width(), headers_->height()) * 3 / 5;
+    headers_->setIconSize(QSize(icon, icon));
+    connect(headers_, &QPushButton::clicked, this,
+            [this] { window_.perform([this] { workbench_.groupTable().toggleGroupHeaders(); }); });
+}
+
+void GroupTableFrame::render(unsigned dirtyMask) {
+    if (!(dirtyMask & static_cast<unsigned>(Change::Controls))) return;
+    bindings_.render(workbench_.controls, this);
+    const QString caption = QString::fromStdString(workbench_.groupTable().headersButtonCaption());
+    if (headers_->text() != caption) headers_->setText(caption);
+}
+
+}  // namespace tavo::ui

@@ -1,0 +1,218 @@
+#include "ui/panels/HandToolsPage.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+
+#include "ui/panels/AssistantPanel.h"
+#include "ui/panels/ColourButton.h"
+#include "ui/panels/HighlightPanel.h"
+#include "ui/shell/MainWindow.h"
+
+namespace tavo::ui {
+
+namespace {
+
+constexpr unsigned bit(Change c) {
+    return static_cast<unsigned>(c);
+}
+
+// The shade slider runs from 25 (pale) at its left end to 0 (black) at its right end.
+constexpr int kPalestShade = 25;
+
+// A plain arrow for the undo and redo buttons.
+QIcon arrowIcon(bool pointsLeft) {
+    constexpr int side = 64;
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 30, 30));
+    QPolygonF arrow({QPointF(6, 32), QPointF(30, 10), QPointF(30, 23), QPointF(58, 23),
+                     QPointF(58, 41), QPointF(30, 41), QPointF(30, 54)});
+    if (!pointsLeft) arrow = QTransform(-1, 0, 0, 1, side, 0).map(arrow);
+    p.drawPolygon(arrow);
+    return QIcon(pixmap);
+}
+
+// A scroll bar shown with its larger value at the left steps the wrong way on its arrows
+// and its track; turn each step round so that the handle follows the click.
+void stepTowardsTheClick(QScrollBar* bar, int action) {
+    switch (action) {
+        case QAbstractSlider::SliderSingleStepAdd:
+            bar->setSliderPosition(bar->value() - bar->singleStep());
+            break;
+        case QAbstractSlider::SliderSingleStepSub:
+            bar->setSliderPosition(bar->value() + bar->singleStep());
+            break;
+        case QAbstractSlider::SliderPageStepAdd:
+            bar->setSliderPosition(bar->value() - bar->pageStep());
+            break;
+        case QAbstractSlider::SliderPageStepSub:
+            bar->setSliderPosition(bar->value() + bar->pageStep());
+            break;
+        default:
+            break;
+    }
+}
+
+void apply(QWidget* w, const ControlState& state) {
+    if (w->isEnabled() != state.enabled) w->setEnabled(state.enabled);
+    if (w->isVisibleTo(w->parentWidget()) != state.visible) w->setVisible(state.visible);
+}
+
+}  // namespace
+
+HandToolsPage::HandToolsPage(Workbench& workbench, MainWindow& window, QWidget* parent)
+    : QWidget(parent), workbench_(workbench), window_(window) {
+    setObjectName(QStringLiteral("Handwerkzeuge"));
+    setFont(window.scale().font(8, font()));
+    buildGridFrame();
+    buildAssistantPlaces();
+    render(~0u);
+}
+
+QPushButton* HandToolsPage::button(const QString& name, const QString& caption,
+                                   const QString& toolTip, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    if (!toolTip.isEmpty()) b->setToolTip(toolTip);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QPushButton* HandToolsPage::infoButton(int index, QWidget* parent) {
+    return button(QStringLiteral("cmdInfo(%1)").arg(index), QStringLiteral("i"),
+                  QStringLiteral("Kontexthilfe rechts oben anzeigen"), parent);
+}
+
+void HandToolsPage::connectCommand(QPushButton* b, void (Workbench::*command)()) {
+    // The inner lambdas name what they use: GCC's vptr check misreads an implicit `this`
+    // captured through an outer lambda.
+    connect(b, &QPushButton::clicked, this, [this, command] {
+        Workbench& wb = workbench_;
+        window_.perform([&wb, command] { (wb.*command)(); });
+    });
+}
+
+void HandToolsPage::connectAssistant(QPushButton* b, void (Assistant::*command)()) {
+    connect(b, &QPushButton::clicked, this, [this, command] {
+        Assistant& a = workbench_.assistant();
+        window_.perform([&a, command] { (a.*command)(); });
+    });
+}
+
+void HandToolsPage::buildGridFrame() {
+    const Scale& s = window_.scale();
+    gridFrame_ = new QGroupBox(this);
+    gridFrame_->setObjectName(QStringLiteral("frmHandwerk"));
+    gridFrame_->setGeometry(s.rect(90, 60, 4500, 1250));
+
+    gridOn_ =
+        button(QStringLiteral("cmdStruktur"), QStringLiteral("Ratefelder ein"), {}, gridFrame_);
+    gridOn_->setGeometry(s.rect(150, 190, 1500, 420));
+    connectCommand(gridOn_, &Workbench::candidateGridOn);
+    gridOff_ = button(QStringLiteral("CmdRasteraus"), QStringLiteral("aus"), {}, gridFrame_);
+    gridOff_->setGeometry(s.rect(1750, 190, 800, 420));
+    connectCommand(gridOff_, &Workbench::candidateGridOff);
+    comb_ = button(QStringLiteral("Command4"), QStringLiteral("auskämmen"),
+                   QStringLiteral("aktuelle  Möglichkeiten zeigen"), gridFrame_);
+    comb_->setGeometry(s.rect(2650, 190, 1550, 420));
+    connectCommand(comb_, &Workbench::combCandidates);
+
+    undo_ =
+        button(QStringLiteral("cmdzurück"), {}, QStringLiteral("einen Schritt zurück"), gridFrame_);
+    undo_->setGeometry(s.rect(150, 710, 520, 380));
+    redo_ = button(QStringLiteral("cmdVor"), {}, QStringLiteral("einen Schritt vor"), gridFrame_);
+    redo_->setGeometry(s.rect(1330, 710, 520, 380));
+    for (QPushButton* b : {undo_, redo_}) {
+        b->setIcon(arrowIcon(b == undo_));
+        b->setIconSize(QSize(b->height() * 3 / 5, b->height() * 3 / 5));
+    }
+    connectCommand(undo_, &Workbench::undo);
+    connectCommand(redo_, &Workbench::redo);
+
+    history_ = new QLineEdit(gridFrame_);
+    history_->setObjectName(QStringLiteral("txtHistorie"));
+    history_->setReadOnly(true);
+    history_->setFocusPolicy(Qt::NoFocus);
+    history_->setAlignment(Qt::AlignCenter);
+    history_->setFont(s.font(10, history_->font()));
+    history_->setGeometry(s.rect(720, 710, 560, 380));
+
+    shade_ = new QScrollBar(Qt::Horizontal, gridFrame_);
+    shade_->setObjectName(QStringLiteral("vScroll2"));
+    shade_->setFocusPolicy(Qt::NoFocus);
+    shade_->setRange(0, kPalestShade);
+    shade_->setInvertedAppearance(true);
+    shade_->setSingleStep(1);
+    shade_->setPageStep(10);
+    shade_->setGeometry(s.rect(2000, 755, 2000, 290));
+    connect(shade_, &QAbstractSlider::actionTriggered, this,
+            [this](int action) { stepTowardsTheClick(shade_, action); });
+    connect(shade_, &QAbstractSlider::valueChanged, this, [this](int v) {
+        Workbench& wb = workbench_;
+        if (!rendering_) window_.perform([&wb, v] { wb.setMarkShade(v); });
+    });
+
+    infoButton(6, gridFrame_)->setGeometry(s.rect(4130, 735, 290, 330));
+}
+
+void HandToolsPage::buildAssistantPlaces() {
+    const Scale& s = window_.scale();
+    highlightFrame_ = new QGroupBox(this);
+    highlightFrame_->setObjectName(QStringLiteral("frmBeleuchtung"));
+    highlightFrame_->setGeometry(s.rect(90, 1390, 4000, 640));
+    infoButton(8, this)->setGeometry(s.rect(4170, 1545, 290, 330));
+
+    assistantFrame_ = new QGroupBox(QStringLiteral("nur 9x9 Sudoku"), this);
+    assistantFrame_->setObjectName(QStringLiteral("frmHilfe"));
+    assistantFrame_->setGeometry(s.rect(90, 2110, 4000, 2950));
+    infoButton(7, this)->setGeometry(s.rect(3800, 5110, 290, 330));
+
+    turboSolver_ = button(QStringLiteral("cmdTurbolöser"), QStringLiteral("lö"),
+                          QStringLiteral("strategisch lösen"), this);
+    turboSolver_->setGeometry(s.rect(4170, 2300, 420, 420));
+    setButtonColour(turboSolver_, Rgb{128, 128, 255});
+    connectAssistant(turboSolver_, &Assistant::strategicSolve);
+    shortAnalysis_ = button(QStringLiteral("cmdKurzanalyse"), QStringLiteral("A"),
+                            QStringLiteral("Kurzanalyse"), this);
+    shortAnalysis_->setGeometry(s.rect(4170, 2820, 420, 420));
+    setButtonColour(shortAnalysis_, Rgb{128, 255, 128});
+    connectAssistant(shortAnalysis_, &Assistant::shortAnalysis);
+
+    highlights_ = new HighlightPanel(workbench_, window_, *highlightFrame_);
+    assistant_ = new AssistantPanel(workbench_, window_, *assistantFrame_);
+    infoButton(9, this)->setGeometry(s.rect(4235, 3340, 290, 330));
+}
+
+void HandToolsPage::render(unsigned dirtyMask) {
+    QScopedValueRollback<bool> guard(rendering_, true);
+    if (dirtyMask & bit(Change::Controls)) renderControls();
+    assistant_->render(dirtyMask);
+    highlights_->render(dirtyMask);
+    if (dirtyMask & bit(Change::Texts)) {
+        const QString text = QString::fromStdString(workbench_.historyText);
+        if (history_->text() != text) history_->setText(text);
+    }
+    if (dirtyMask & (bit(Change::Marks) | bit(Change::Controls)))
+        if (shade_->value() != workbench_.markShade) shade_->setValue(workbench_.markShade);
+}
+
+void HandToolsPage::renderControls() {
+    const Controls& c = workbench_.controls;
+    apply(gridOn_, c[Control::cmdStruktur]);
+    apply(gridOff_, c[Control::CmdRasteraus]);
+    apply(comb_, c[Control::Command4]);
+    apply(shade_, c[Control::vScroll2]);
+    apply(undo_, c[Control::cmdZurueck]);
+    apply(redo_, c[Control::cmdVor]);
+    apply(turboSolver_, c[Control::cmdTurboloeser]);
+    apply(shortAnalysis_, c[Control::cmdKurzanalyse]);
+}
+
+}  // namespace tavo::ui

@@ -1,0 +1,60 @@
+#include "ui/panels/HighlightPanel.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+#include "ui/panels/ColourButton.h"
+#include "ui/shell/MainWindow.h"
+
+namespace tavo::ui {
+
+namespace {
+
+constexpr unsigned bit(Change c) {
+    return static_cast<unsigned>(c);
+}
+
+QPushButton* lightButton(QGroupBox& frame, const QString& name, const QString& caption,
+                         const QString& toolTip) {
+    auto* b = new QPushButton(caption, &frame);
+    b->setObjectName(name);
+    b->setToolTip(toolTip);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+}  // namespace
+
+HighlightPanel::HighlightPanel(Workbench& workbench, MainWindow& window, QGroupBox& frame)
+    : QObject(&frame), workbench_(workbench), frame_(frame) {
+    setObjectName(QStringLiteral("HighlightPanel"));
+    const Scale& s = window.scale();
+    QPushButton* off = lightButton(frame, QStringLiteral("cmdAusLamp"), QStringLiteral("aus"),
+                                   QStringLiteral("Hervorhebungen ausschalten"));
+    setButtonColour(off, Rgb{128, 128, 128});
+    off->setGeometry(s.rect(150, 170, 520, 380));
+    Assistant& assistant = workbench.assistant();
+    connect(off, &QPushButton::clicked, this,
+            [&window, &assistant] { window.perform([&assistant] { assistant.highlightsOff(); }); });
+    for (int i = 0; i < 9; ++i) {
+        QPushButton* b = lightButton(frame, QStringLiteral("cmdBeleuchtung(%1)").arg(i),
+                                     QString::number(i + 1), QStringLiteral("hervorheben"));
+        b->setGeometry(s.rect(780 + 350 * i, 170, 320, 380));
+        connect(b, &QPushButton::clicked, this, [&window, &assistant, i] {
+            window.perform([&assistant, i] { assistant.toggleDigit(i + 1); });
+        });
+        digits_[static_cast<std::size_t>(i)] = b;
+    }
+    render(~0u);
+}
+
+void HighlightPanel::render(unsigned dirtyMask) {
+    if (!(dirtyMask & bit(Change::Controls))) return;
+    const bool enabled = workbench_.controls.enabled(Control::frmBeleuchtung);
+    if (frame_.isEnabled() != enabled) frame_.setEnabled(enabled);
+    for (int i = 0; i < 9; ++i)
+        setButtonColour(digits_[static_cast<std::size_t>(i)],
+                        workbench_.assistant().digitButtonColour(i));
+}
+
+}  // namespace tavo::ui

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "engine/Workbench.h"
+
+class QGroupBox;
+class QPushButton;
+
+namespace tavo::ui {
+
+class MainWindow;
+
+// The contents of the frame frmBeleuchtung: "aus" and the nine digit lights.
+class HighlightPanel : public QObject {
+public:
+    HighlightPanel(Workbench& workbench, MainWindow& window, QGroupBox& frame);
+
+    void render(unsigned dirtyMask);
+
+private:
+    Workbench& workbench_;
+    QGroupBox& frame_;
+    std::array<QPushButton*, 9> digits_{};
+};
+
+}  // namespace tavo::ui

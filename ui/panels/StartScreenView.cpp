@@ -1,0 +1,51 @@
+#include "ui/panels/StartScreenView.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "ui/shell/MainWindow.h"
+#include "ui/panels/QuickEntryPanel.h"
+
+namespace tavo::ui {
+
+StartScreenView::StartScreenView(Workbench& workbench, MainWindow& window, QWidget& helpPanel,
+                                 QTabWidget& tabs, QuickEntryPanel& quickEntry,
+                                 const Place& helpPlace, QWidget* parent)
+    : QObject(parent),
+      workbench_(workbench),
+      window_(window),
+      help_(helpPanel),
+      tabs_(tabs),
+      quickEntry_(quickEntry),
+      helpPlace_(helpPlace) {
+    button_ = new QPushButton(QStringLiteral("Start"), parent);
+    button_->setObjectName(QStringLiteral("Command5"));
+    button_->setFont(window.scale().font(12, button_->font()));
+    const Place below{helpPlace.left, helpPlace.top + kEnlargedHelpHeight, helpPlace.width,
+                      kStartButtonHeight};
+    button_->setGeometry(window.scale().rect(below));
+    button_->hide();
+    connect(button_, &QPushButton::clicked, this, [this] { start(); });
+}
+
+void StartScreenView::start() {
+    window_.perform([this] { workbench_.startScreen().start(); });
+    quickEntry_.slideOut();
+}
+
+void StartScreenView::render(unsigned dirtyMask) {
+    if (!(dirtyMask & static_cast<unsigned>(Change::Page))) return;
+    const bool shown = workbench_.startScreen().shown();
+    if (shown_ != shown) showStartScreen(shown);
+}
+
+void StartScreenView::showStartScreen(bool shown) {
+    shown_ = shown;
+    Place help = helpPlace_;
+    if (shown) help.height = kEnlargedHelpHeight;
+    help_.setGeometry(window_.scale().rect(help));
+    button_->setVisible(shown);
+    tabs_.setVisible(!shown);
+}
+
+}  // namespace tavo::ui

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <optional>
+
+#include "ui/shell/Scale.h"
+#include "engine/Workbench.h"
+
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+namespace tavo::ui {
+
+class MainWindow;
+class QuickEntryPanel;
+
+// The start screen's look: the help panel enlarged over the right half with "Start"
+// (Command5) below it at its full width, and the tab control hidden until "Start".
+class StartScreenView : public QObject {
+public:
+    // helpPlace is where the help panel stands beside the tab pages.
+    StartScreenView(Workbench& workbench, MainWindow& window, QWidget& helpPanel, QTabWidget& tabs,
+                    QuickEntryPanel& quickEntry, const Place& helpPlace, QWidget* parent);
+
+    void render(unsigned dirtyMask);
+    // Command5.
+    void start();
+
+    QPushButton* startButton() const { return button_; }
+
+    static constexpr double kEnlargedHelpHeight = 6800;
+    static constexpr double kStartButtonHeight = 800;
+
+private:
+    void showStartScreen(bool shown);
+
+    Workbench& workbench_;
+    MainWindow& window_;
+    QWidget& help_;
+    QTabWidget& tabs_;
+    QuickEntryPanel& quickEntry_;
+    Place helpPlace_;
+    QPushButton* button_;
+    // What the panels show now; the help panel is only moved when this changes, so that
+    // its own size switch keeps its size meanwhile.
+    std::optional<bool> shown_;
+};
+
+}  // namespace tavo::ui

@@ -1,0 +1,268 @@
+#include "ui/shell/MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "ui/panels/AlgorithmsPage.h"
+#include "painting/AppIcon.h"
+#include "ui/board/BoardDropTarget.h"
+#include "ui/board/BoardView.h"
+#include "ui/board/CandidateGridView.h"
+#include "ui/commands/FileCommands.h"
+#include "ui/panels/GameControlsFrame.h"
+#include "ui/board/GroupHeadersView.h"
+#include "ui/panels/HandToolsPage.h"
+#include "ui/help/HelpPanel.h"
+#include "ui/shell/MenuBar.h"
+#include "ui/shell/PendingEntry.h"
+#include "ui/panels/PointsBar.h"
+#include "ui/commands/PrintCommand.h"
+#include "ui/panels/QuickEntryPanel.h"
+#include "ui/board/SelectorBoxes.h"
+#include "ui/panels/StartScreenView.h"
+#include "ui/shell/ToolBar.h"
+
+namespace tavo::ui {
+
+namespace {
+
+// Places of the areas in layout units, measured from the top left of the area below the
+// menus and the toolbar.
+constexpr Place kGameControls{400, 180, 6660, 1320};
+constexpr Place kBoard{840, 2112, 5724, 5724};
+// Below the board on the left, clear of the column selectors under the board.
+constexpr Place kGivenCount{200, 7900, 560, 330};
+constexpr Place kPointsBar{840, 8240, 5724, 300};
+constexpr Place kHelpPanel{7300, 276, 4700, 1820};
+constexpr Place kTabs{7300, 2200, 4700, 5940};
+
+constexpr int kPointsTickMs = 6000;
+constexpr unsigned kEverything = ~0u;
+
+QSize screenSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent), scale_(screenSize()), host_(*this), workbench_(host_) {
+    setObjectName(QStringLiteral("frmTavo"));
+    printing_ = new PrintCommand(workbench_, *this);
+    setWindowIcon(appIcon());
+    files_ = std::make_unique<FileCommands>(workbench_, host_);
+    menu_ = std::make_unique<MenuBar>(workbench_, *this, menuBar());
+    toolBar_ = new ToolBar(workbench_, *this, this);
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+    buildCentralArea();
+    qApp->installEventFilter(this);
+
+    pointsTimer_ = new QTimer(this);
+    pointsTimer_->setObjectName(QStringLiteral("Timer2"));
+    connect(pointsTimer_, &QTimer::timeout, this,
+            [this] { perform([this] { workbench_.pointsTick(); }); });
+    pointsTimer_->start(kPointsTickMs);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    startUp();
+    std::array<bool, 81> allCells;
+    allCells.fill(true);
+    render(kEverything, allCells);
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildCentralArea() {
+    auto* central = new QWidget(this);
+    central->setFont(scale_.font(8, central->font()));
+    setCentralWidget(central);
+    auto place = [this](QWidget* w, const Place& a) { w->setGeometry(scale_.rect(a)); };
+
+    gameControls_ = new GameControlsFrame(workbench_, *this, central);
+    place(gameControls_, kGameControls);
+
+    board_ = new BoardView(workbench_, *this, central);
+    place(board_, kBoard);
+    groupHeaders_ = new GroupHeadersView(workbench_, *this, *board_);
+    candidateGrid_ = new CandidateGridView(workbench_, *this, *board_);
+    quickEntry_ = new QuickEntryPanel(workbench_, *this, board_);
+    boardDropTarget_ = new BoardDropTarget(*this, *board_, *quickEntry_);
+
+    givenCount_ = new QLineEdit(central);
+    givenCount_->setObjectName(QStringLiteral("Text1"));
+    givenCount_->setReadOnly(true);
+    givenCount_->setFocusPolicy(Qt::NoFocus);
+    givenCount_->setAlignment(Qt::AlignCenter);
+    givenCount_->setFont(scale_.font(10, givenCount_->font()));
+    place(givenCount_, kGivenCount);
+
+    selectors_ = new SelectorBoxes(workbench_, *this, *board_, central);
+
+    points_ = new PointsBar(workbench_, *this, central);
+    place(points_, kPointsBar);
+
+    help_ = new HelpPanel(workbench_, *this, central);
+    place(help_, kHelpPanel);
+
+    tabs_ = new QTabWidget(central);
+    tabs_->setObjectName(QStringLiteral("Regkarte"));
+    tabs_->setFocusPolicy(Qt::NoFocus);
+    handTools_ = new HandToolsPage(workbench_, *this, tabs_);
+    algorithms_ = new AlgorithmsPage(workbench_, *this, tabs_);
+    tabs_->addTab(handTools_, QStringLiteral("Handwerkzeuge"));
+    tabs_->addTab(algorithms_, QStringLiteral("Algorithmen"));
+    place(tabs_, kTabs);
+    help_->connectInfoButtons();
+    connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { pageChosen(index); });
+
+    startScreen_ =
+        new StartScreenView(workbench_, *this, *help_, *tabs_, *quickEntry_, kHelpPanel, central);
+
+    // Its action runs after every entry; the button itself is never shown.
+    checkButton_ = new QPushButton(QStringLiteral("Vorgaben prüfen"), central);
+    checkButton_->setObjectName(QStringLiteral("cmdPruefen"));
+    checkButton_->hide();
+    connect(checkButton_, &QPushButton::clicked, this,
+            [this] { perform([this] { workbench_.checkEntries(); }); });
+}
+
+// The window opens on the start screen with the candidate grid off; the computation
+// controls and the toolbar wait for "Start".
+void MainWindow::startUp() {
+    workbench_.candidateGridOff();
+    workbench_.startScreen().enter();
+}
+
+void MainWindow::perform(const std::function<void()>& operation) {
+    operation();
+    host_.flush();
+}
+
+void MainWindow::render(unsigned dirtyMask, const std::array<bool, 81>& dirtyCells) {
+    board_->render(dirtyMask, dirtyCells);
+    groupHeaders_->render(dirtyMask);
+    candidateGrid_->render(dirtyMask, dirtyCells);
+    selectors_->render(dirtyMask);
+    gameControls_->render(dirtyMask);
+    points_->render(dirtyMask);
+    help_->render(dirtyMask);
+    handTools_->render(dirtyMask);
+    algorithms_->render(dirtyMask);
+    menu_->render(dirtyMask);
+    toolBar_->render(dirtyMask);
+    startScreen_->render(dirtyMask);
+    constexpr unsigned texts =
+        static_cast<unsigned>(Change::Texts) | static_cast<unsigned>(Change::Board);
+    if (dirtyMask & texts) renderTexts();
+    if (dirtyMask & static_cast<unsigned>(Change::Page)) renderPage();
+    // Switching the page switches the candidate grid and clears the board: not while a
+    // computation runs.
+    if (dirtyMask & static_cast<unsigned>(Change::Controls))
+        tabs_->tabBar()->setEnabled(workbench_.controls.enabled(Control::toolbarBoard));
+}
+
+void MainWindow::pageChosen(int index) {
+    // The tab control has already switched (by a click or by Ctrl+Tab). While a computation
+    // runs, the page stays: a page change switches the candidate grid under the search.
+    if (!workbench_.controls.enabled(Control::toolbarBoard)) {
+        renderPage();
+        return;
+    }
+    commitPendingEntry();
+    perform([&] { workbench_.setPage(static_cast<Page>(index)); });
+    renderPage();
+}
+
+void MainWindow::commitPendingEntry() {
+    QWidget* focused = QApplication::focusWidget();
+    // Losing the focus is what hands a cell's text to the board as an entry.
+    if (focused && dynamic_cast<PendingEntry*>(focused) && isAncestorOf(focused))
+        focused->clearFocus();
+}
+
+bool MainWindow::isUserCommand(QObject* watched, QEvent* e) const {
+    switch (e->type()) {
+        case QEvent::Shortcut:  // menu keys, F-keys, access keys of buttons
+            return true;
+        case QEvent::MouseButtonPress:
+        case QEvent::Drop: {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            return widget && widget != QApplication::focusWidget() && widget->window() == this;
+        }
+        default:
+            return false;
+    }
+}
+
+void MainWindow::renderTexts() {
+    setWindowTitle(QString::fromStdString(workbench_.caption));
+    const QString count = QString::fromStdString(workbench_.text1);
+    if (givenCount_->text() != count) givenCount_->setText(count);
+}
+
+void MainWindow::renderPage() {
+    const QSignalBlocker blocker(tabs_);
+    tabs_->setCurrentIndex(static_cast<int>(workbench_.page));
+}
+
+void MainWindow::showQuickEntry() {
+    quickEntry_->slideIn();
+}
+
+void MainWindow::showAbout() {
+    host_.showMessage(MessageIcon::Information, "Tavo",
+                      "Tavo2.3 – Sudoku-Werkbank\nAutor: das Tavo-Team", MessageButtons::Ok);
+}
+
+void MainWindow::chooseBoardColour() {
+    const auto colour = host_.chooseColour(workbench_.boardBackground);
+    if (!colour) return;
+    perform([&] {
+        workbench_.boardBackground = *colour;
+        host_.changed(Change::Board);
+    });
+}
+
+void MainWindow::transform(const std::function<void()>& command) {
+    if (workbench_.page == Page::HandTools) {
+        host_.showMessage(MessageIcon::Information, "Tavo",
+                          "Die Registerkarte 'Algorithmen' muß gewählt sein.", MessageButtons::Ok);
+        return;
+    }
+    if (command) perform(command);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    // Whatever the user does next, a click, a key of a menu or a drop, must not find the
+    // digit typed into a cell still unentered.
+    if (isUserCommand(watched, e)) commitPendingEntry();
+    // Ctrl shortcuts belong to the menus ("Schnelleingabe" is Ctrl+Z), also while a cell or
+    // a quick-entry line has the focus.
+    if (e->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) &&
+        (static_cast<QKeyEvent*>(e)->modifiers() & Qt::ControlModifier) &&
+        isAncestorOf(static_cast<QWidget*>(watched))) {
+        e->ignore();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    // A running search must not ask its questions over a closed window.
+    host_.beginShutdown();
+    if (workbench_.stopRequested == 0) perform([this] { workbench_.stopComputation(); });
+    e->accept();
+}
+
+}  // namespace tavo::ui
