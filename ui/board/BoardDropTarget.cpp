@@ -9,7 +9,6 @@
 #include <QToolTip>
 
 #include "ui/board/BoardView.h"
-#include "ui/shell/MainWindow.h"
 #include "ui/panels/QuickEntryPanel.h"
 
 namespace tavo::ui {
@@ -27,8 +26,12 @@ bool isInside(const QWidget* w, const QWidget* ancestor) {
 
 }  // namespace
 
-BoardDropTarget::BoardDropTarget(MainWindow& window, BoardView& board, QuickEntryPanel& panel)
-    : QObject(&board), window_(window), board_(board), panel_(panel) {
+BoardDropTarget::BoardDropTarget(std::function<void()> chooseBoardColour, BoardView& board,
+                                 QuickEntryPanel& panel)
+    : QObject(&board),
+      chooseBoardColour_(std::move(chooseBoardColour)),
+      board_(board),
+      panel_(panel) {
     board_.setToolTip(QStringLiteral("Farbe ändern? Klicken!"));
     board_.setAcceptDrops(true);
     board_.installEventFilter(this);
@@ -70,7 +73,7 @@ bool BoardDropTarget::boardToolTip(QPoint at) {
 void BoardDropTarget::boardReleased(const QMouseEvent& e) {
     const QPoint at = e.position().toPoint();
     if (e.button() != Qt::LeftButton || !board_.rect().contains(at) || board_.childAt(at)) return;
-    window_.chooseBoardColour();
+    if (chooseBoardColour_) chooseBoardColour_();
 }
 
 bool BoardDropTarget::dragEvent(QWidget& target, QDropEvent& e) {

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <functional>
 #include <optional>
 
 class QDropEvent;
@@ -12,7 +13,6 @@ class QWidget;
 namespace tavo::ui {
 
 class BoardView;
-class MainWindow;
 class QuickEntryPanel;
 
 // The board picFeld's own behaviour: it takes the objects dragged about on it (the
@@ -20,7 +20,9 @@ class QuickEntryPanel;
 // board, its cells and the panel's lines, as a drop on any of them lands on the board.
 class BoardDropTarget : public QObject {
 public:
-    BoardDropTarget(MainWindow& window, BoardView& board, QuickEntryPanel& panel);
+    // chooseBoardColour runs on a click on the board's background.
+    BoardDropTarget(std::function<void()> chooseBoardColour, BoardView& board,
+                    QuickEntryPanel& panel);
 
     // What a drag of this object on the board carries: the object's name.
     static QMimeData* dragData(const QWidget& item);
@@ -36,7 +38,7 @@ private:
     void boardReleased(const QMouseEvent& e);
     bool boardToolTip(QPoint at);
 
-    MainWindow& window_;
+    std::function<void()> chooseBoardColour_;
     BoardView& board_;
     QuickEntryPanel& panel_;
 };

@@ -4,7 +4,8 @@
 #include <QScopedValueRollback>
 
 #include "ui/board/CellEdit.h"
-#include "ui/shell/MainWindow.h"
+#include "ui/shell/CommandRunner.h"
+#include "ui/shell/Scale.h"
 
 namespace tavo::ui {
 
@@ -90,8 +91,9 @@ private:
 
 }  // namespace
 
-BoardView::BoardView(Workbench& workbench, MainWindow& window, QWidget* parent)
-    : QWidget(parent), workbench_(workbench), window_(window) {
+BoardView::BoardView(Workbench& workbench, CommandRunner& commands, const Scale& scale,
+                     QWidget* parent)
+    : QWidget(parent), workbench_(workbench), commands_(commands), scale_(scale) {
     setObjectName(QStringLiteral("picFeld"));
     setAutoFillBackground(true);
     for (int k = 0; k < Board::kCells; ++k) {
@@ -132,14 +134,14 @@ void BoardView::connectCell(CellEdit* edit) {
 
 void BoardView::cellFocusEntered(int k) {
     if (rendering_) return;
-    window_.perform([&] { workbench_.cellFocusEntered(k); });
+    commands_.perform([&] { workbench_.cellFocusEntered(k); });
     renderCell(k);
 }
 
 void BoardView::cellFocusLeft(int k) {
     if (rendering_) return;
     const std::string text = cells_[static_cast<std::size_t>(k)]->text().toStdString();
-    window_.perform([&] { workbench_.cellFocusLeft(k, text); });
+    commands_.perform([&] { workbench_.cellFocusLeft(k, text); });
     renderCell(k);
 }
 
@@ -220,7 +222,7 @@ void BoardView::layOutCells() {
     laidOutShape_ = shape;
     laidOutSize_ = size();
     computeCellRects();
-    const QFont font = window_.scale().font(cellFontPoints(workbench_.sizeMode()), this->font());
+    const QFont font = scale_.font(cellFontPoints(workbench_.sizeMode()), this->font());
     for (int k = 0; k < Board::kCells; ++k) {
         CellEdit* edit = cells_[static_cast<std::size_t>(k)];
         edit->setGeometry(cellRect(k));

@@ -12,13 +12,14 @@ class QLineEdit;
 namespace tavo::ui {
 
 class CellEdit;
-class MainWindow;
+class CommandRunner;
+class Scale;
 
 // The board picFeld: the 81 cell boxes txtFeld(k) on the board background, the box lines
 // of the small shapes on top. Cells outside the active area are hidden.
 class BoardView : public QWidget {
 public:
-    BoardView(Workbench& workbench, MainWindow& window, QWidget* parent);
+    BoardView(Workbench& workbench, CommandRunner& commands, const Scale& scale, QWidget* parent);
 
     void render(unsigned dirtyMask, const std::array<bool, 81>& dirtyCells);
 
@@ -46,7 +47,8 @@ private:
     void computeCellRects();
 
     Workbench& workbench_;
-    MainWindow& window_;
+    CommandRunner& commands_;
+    const Scale& scale_;
     std::array<CellEdit*, 81> cells_{};
     std::array<QRect, 81> cellRects_{};
     // What each cell box shows, so that unchanged cells cost nothing.

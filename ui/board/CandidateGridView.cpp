@@ -6,7 +6,8 @@
 
 #include "ui/board/BoardView.h"
 #include "ui/board/CellFrame.h"
-#include "ui/shell/MainWindow.h"
+#include "ui/shell/CommandRunner.h"
+#include "ui/shell/Scale.h"
 
 namespace tavo::ui {
 
@@ -28,8 +29,9 @@ CandidateGridView::MarkFont measured(QFont font, bool bold) {
 
 }  // namespace
 
-CandidateGridView::CandidateGridView(Workbench& workbench, MainWindow& window, BoardView& board)
-    : QObject(&board), workbench_(workbench), window_(window), board_(board) {
+CandidateGridView::CandidateGridView(Workbench& workbench, CommandRunner& commands,
+                                     const Scale& scale, BoardView& board)
+    : QObject(&board), workbench_(workbench), commands_(commands), scale_(scale), board_(board) {
     setObjectName(QStringLiteral("CandidateGrid"));
     for (int c = 0; c < Board::kCells; ++c) {
         auto* frame = new CellFrame(c, *this, &board);
@@ -40,7 +42,7 @@ CandidateGridView::CandidateGridView(Workbench& workbench, MainWindow& window, B
 }
 
 void CandidateGridView::clickMark(int m, MouseButton button) {
-    window_.perform([&] { workbench_.clickMark(m, button); });
+    commands_.perform([&] { workbench_.clickMark(m, button); });
 }
 
 void CandidateGridView::render(unsigned dirtyMask, const std::array<bool, 81>& dirtyCells) {
@@ -84,9 +86,9 @@ void CandidateGridView::layOut() {
     const QFont cellFont = board_.cell(0)->font();
     QFont smallFont;
     if (shape == 0) {
-        smallFont = window_.scale().font(11.0, cellFont);
+        smallFont = scale_.font(11.0, cellFont);
     } else {
-        const double shownPoints = BoardView::cellPoints(shape) * window_.scale().fontFactor();
+        const double shownPoints = BoardView::cellPoints(shape) * scale_.fontFactor();
         const double points = std::floor(shownPoints / workbench_.markRows());
         smallFont = cellFont;
         smallFont.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 4.0 / 3.0))));

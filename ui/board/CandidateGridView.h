@@ -11,7 +11,8 @@ namespace tavo::ui {
 
 class BoardView;
 class CellFrame;
-class MainWindow;
+class CommandRunner;
+class Scale;
 
 // The candidate grid over the board: owns the 81 cell frames, keeps them over their cells
 // and below the box lines, shows exactly those the workbench shows, and repaints a frame
@@ -25,7 +26,8 @@ public:
         std::array<QRectF, 10> digitBounds;
     };
 
-    CandidateGridView(Workbench& workbench, MainWindow& window, BoardView& board);
+    CandidateGridView(Workbench& workbench, CommandRunner& commands, const Scale& scale,
+                      BoardView& board);
 
     void render(unsigned dirtyMask, const std::array<bool, 81>& dirtyCells);
 
@@ -55,7 +57,8 @@ private:
     FrameLook lookOf(int c) const;
 
     Workbench& workbench_;
-    MainWindow& window_;
+    CommandRunner& commands_;
+    const Scale& scale_;
     BoardView& board_;
     std::array<CellFrame*, 81> frames_{};
     std::array<FrameLook, 81> painted_{};

@@ -4,10 +4,11 @@
 #include <QScopedValueRollback>
 #include <cmath>
 
-#include "ui/board/BoardView.h"
 #include "painting/GroupPictures.h"
+#include "ui/board/BoardView.h"
 #include "ui/board/HeaderEdit.h"
-#include "ui/shell/MainWindow.h"
+#include "ui/shell/CommandRunner.h"
+#include "ui/shell/Scale.h"
 
 namespace tavo::ui {
 
@@ -25,10 +26,11 @@ int cellsOf(double cells, int cellSide) {
 
 }  // namespace
 
-GroupHeadersView::GroupHeadersView(Workbench& workbench, MainWindow& window, BoardView& board)
-    : QObject(&board), workbench_(workbench), window_(window), board_(board) {
+GroupHeadersView::GroupHeadersView(Workbench& workbench, CommandRunner& commands,
+                                   const Scale& scale, BoardView& board)
+    : QObject(&board), workbench_(workbench), commands_(commands), scale_(scale), board_(board) {
     QWidget* parent = board.parentWidget();
-    const QFont font = window_.scale().font(kFontPoints, parent->font());
+    const QFont font = scale_.font(kFontPoints, parent->font());
     auto make = [&](HeaderLine line, int i) {
         auto* edit = new HeaderEdit(line, i, parent);
         edit->setFont(font);
@@ -48,7 +50,7 @@ GroupHeadersView::GroupHeadersView(Workbench& workbench, MainWindow& window, Boa
     clear_->setIcon(clearHeadersIcon());
     clear_->setFocusPolicy(Qt::NoFocus);
     connect(clear_, &QPushButton::clicked, this,
-            [this] { window_.perform([this] { workbench_.groupTable().clearGroupHeaders(); }); });
+            [this] { commands_.perform([this] { workbench_.groupTable().clearGroupHeaders(); }); });
     layOut();
 }
 
@@ -59,13 +61,13 @@ HeaderEdit* GroupHeadersView::header(HeaderLine line, int i) const {
 
 void GroupHeadersView::focusEntered(HeaderLine line, int i) {
     if (rendering_) return;
-    window_.perform([&] { workbench_.groupTable().headerFocusEntered(line, i); });
+    commands_.perform([&] { workbench_.groupTable().headerFocusEntered(line, i); });
 }
 
 void GroupHeadersView::focusLeft(HeaderLine line, int i) {
     if (rendering_) return;
     const std::string text = header(line, i)->text().toStdString();
-    window_.perform([&] { workbench_.groupTable().headerFocusLeft(line, i, text); });
+    commands_.perform([&] { workbench_.groupTable().headerFocusLeft(line, i, text); });
 }
 
 void GroupHeadersView::render(unsigned dirtyMask) {

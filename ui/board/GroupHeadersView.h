@@ -3,9 +3,9 @@
 #include <QObject>
 #include <array>
 
-#include "ui/shell/ControlBindings.h"
-#include "engine/grouptable/GroupTable.h"
 #include "engine/Workbench.h"
+#include "engine/grouptable/GroupTable.h"
+#include "ui/shell/ControlBindings.h"
 
 class QPushButton;
 
@@ -13,7 +13,8 @@ namespace tavo::ui {
 
 class BoardView;
 class HeaderEdit;
-class MainWindow;
+class CommandRunner;
+class Scale;
 
 // The header boxes of the group table around the board: txtKopfzeile(0..8) above the
 // columns, txtKopfspalte(0..8) left of the rows, and cmdCLGR in the corner where they meet.
@@ -21,7 +22,8 @@ class MainWindow;
 // out.
 class GroupHeadersView : public QObject {
 public:
-    GroupHeadersView(Workbench& workbench, MainWindow& window, BoardView& board);
+    GroupHeadersView(Workbench& workbench, CommandRunner& commands, const Scale& scale,
+                     BoardView& board);
 
     void render(unsigned dirtyMask);
     HeaderEdit* header(HeaderLine line, int i) const;
@@ -34,7 +36,8 @@ private:
     void renderHeader(HeaderEdit* edit);
 
     Workbench& workbench_;
-    MainWindow& window_;
+    CommandRunner& commands_;
+    const Scale& scale_;
     BoardView& board_;
     std::array<HeaderEdit*, GroupTable::kHeaders> rows_{};
     std::array<HeaderEdit*, GroupTable::kHeaders> columns_{};

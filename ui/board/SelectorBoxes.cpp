@@ -2,12 +2,11 @@
 
 #include <QCheckBox>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QSignalBlocker>
 
 #include "ui/board/BoardView.h"
-#include "ui/panels/GameControlsFrame.h"
-#include "ui/shell/MainWindow.h"
+#include "ui/shell/CommandRunner.h"
+#include "ui/shell/Scale.h"
 
 namespace tavo::ui {
 
@@ -49,39 +48,26 @@ private:
     int index_;
 };
 
-SelectorBoxes::SelectorBoxes(Workbench& workbench, MainWindow& window, BoardView& board,
-                             QWidget* parent)
-    : QObject(parent), workbench_(workbench), window_(window), board_(board) {
+SelectorBoxes::SelectorBoxes(Workbench& workbench, CommandRunner& commands, const Scale& scale,
+                             BoardView& board, QWidget* parent)
+    : QObject(parent), workbench_(workbench), commands_(commands), scale_(scale), board_(board) {
     setObjectName(QStringLiteral("SelectorBoxes"));
-    const QFont font = window_.scale().font(8, parent->font());
+    const QFont font = scale_.font(8, parent->font());
     for (int i = 1; i <= 19; ++i) {
         auto* b = new SelectorBox(i, parent);
         b->setFont(font);
         b->setText(caption(i, workbench_.sizeMode()));
         boxes_[static_cast<std::size_t>(i)] = b;
         connect(b, &QCheckBox::toggled, this, [this, i](bool on) {
-            window_.perform(
+            commands_.perform(
                 [this, i, on] { workbench_.transformations().setSelectorChecked(i, on); });
         });
         b->onMouseReleased = [this, i] {
-            window_.perform([this, i] { workbench_.transformations().selectorReleased(i); });
+            commands_.perform([this, i] { workbench_.transformations().selectorReleased(i); });
         };
     }
-    wireSwapButtons();
     layOut();
     renderChecks();
-}
-
-void SelectorBoxes::wireSwapButtons() {
-    auto wire = [this](const char* name, void (Transformations::*swap)()) {
-        auto* button = window_.gameControls().findChild<QPushButton*>(QString::fromUtf8(name));
-        if (!button) return;
-        connect(button, &QPushButton::clicked, this, [this, swap] {
-            window_.perform([this, swap] { (workbench_.transformations().*swap)(); });
-        });
-    };
-    wire("cmdTauscheReihe", &Transformations::swapLines);
-    wire("cmdTauscheBlock", &Transformations::swapBlocks);
 }
 
 void SelectorBoxes::render(unsigned dirtyMask) {
@@ -92,7 +78,7 @@ void SelectorBoxes::render(unsigned dirtyMask) {
 }
 
 void SelectorBoxes::layOut() {
-    const Scale& s = window_.scale();
+    const Scale& s = scale_;
     const QRect board = board_.geometry();
     const int n = workbench_.side();
     const int height = s.y(kBoxHeight);

@@ -10,7 +10,8 @@ class QWidget;
 namespace tavo::ui {
 
 class BoardView;
-class MainWindow;
+class CommandRunner;
+class Scale;
 class SelectorBox;
 
 // The row and column selectors Check1(1..19) beside the board: 1..9 under the columns, 11..19
@@ -18,7 +19,8 @@ class SelectorBox;
 // the game controls, which act on the lines they select.
 class SelectorBoxes : public QObject {
 public:
-    SelectorBoxes(Workbench& workbench, MainWindow& window, BoardView& board, QWidget* parent);
+    SelectorBoxes(Workbench& workbench, CommandRunner& commands, const Scale& scale,
+                  BoardView& board, QWidget* parent);
 
     // Lays the boxes out along the board's cells; call after the board has rendered.
     void render(unsigned dirtyMask);
@@ -26,12 +28,12 @@ public:
     SelectorBox* box(int i) const { return boxes_[static_cast<std::size_t>(i)]; }
 
 private:
-    void wireSwapButtons();
     void layOut();
     void renderChecks();
 
     Workbench& workbench_;
-    MainWindow& window_;
+    CommandRunner& commands_;
+    const Scale& scale_;
     BoardView& board_;
     std::array<SelectorBox*, 20> boxes_{};
 };

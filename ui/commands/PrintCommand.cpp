@@ -4,14 +4,15 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QWidget>
 
 #include "painting/BoardPrinter.h"
-#include "ui/shell/MainWindow.h"
+#include "ui/shell/CommandRunner.h"
 
 namespace tavo::ui {
 
-PrintCommand::PrintCommand(Workbench& workbench, MainWindow& window)
-    : QObject(&window), workbench_(workbench), window_(window) {
+PrintCommand::PrintCommand(Workbench& workbench, CommandRunner& commands, QWidget& window)
+    : QObject(&window), workbench_(workbench), commands_(commands), window_(window) {
     // The preview has no menu entry of its own; its key works anywhere in the window.
     auto* previewKey = new QAction(QStringLiteral("Druckvorschau"), &window);
     previewKey->setObjectName(QStringLiteral("Druckvorschau"));
@@ -19,7 +20,7 @@ PrintCommand::PrintCommand(Workbench& workbench, MainWindow& window)
     previewKey->setShortcutContext(Qt::WindowShortcut);
     window.addAction(previewKey);
     connect(previewKey, &QAction::triggered, this,
-            [this] { window_.perform([this] { preview(); }); });
+            [this] { commands_.perform([this] { preview(); }); });
 }
 
 PrintCommand::~PrintCommand() = default;
@@ -54,8 +55,8 @@ void PrintCommand::print() {
 // A print job the printing service turned down shows only in the printer's state.
 static bool printerRefused(QPagedPaintDevice& device) {
     auto* printer = dynamic_cast<QPrinter*>(&device);
-    return printer &&
-           (printer->printerState() == QPrinter::Error || printer->printerState() == QPrinter::Aborted);
+    return printer && (printer->printerState() == QPrinter::Error ||
+                       printer->printerState() == QPrinter::Aborted);
 }
 
 bool PrintCommand::printOn(QPagedPaintDevice& device) {

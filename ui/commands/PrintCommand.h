@@ -10,10 +10,11 @@ class QAction;
 class QPagedPaintDevice;
 class QPrinter;
 class QPrintPreviewDialog;
+class QWidget;
 
 namespace tavo::ui {
 
-class MainWindow;
+class CommandRunner;
 
 // "Spiel drucken": the printer dialog, then the board on one page. Also the print preview
 // (Ctrl+Shift+D), which shows the very page the printer gets. Tests replace the two
@@ -26,7 +27,8 @@ public:
     // Runs the preview dialog instead of exec().
     using PreviewHandler = std::function<void(QPrintPreviewDialog& dialog)>;
 
-    PrintCommand(Workbench& workbench, MainWindow& window);
+    // window owns the dialogs and the preview key.
+    PrintCommand(Workbench& workbench, CommandRunner& commands, QWidget& window);
     ~PrintCommand() override;
 
     void print();
@@ -42,7 +44,8 @@ private:
     DialogResult runDialog();
 
     Workbench& workbench_;
-    MainWindow& window_;
+    CommandRunner& commands_;
+    QWidget& window_;
     // Kept between prints, so the printer and paper the user chose stay chosen.
     std::unique_ptr<QPrinter> printer_;
     DialogHandler dialogHandler_;

@@ -8,7 +8,8 @@
 
 #include "ui/help/HelpPage.h"
 #include "ui/help/HelpTopics.h"
-#include "ui/shell/MainWindow.h"
+#include "ui/shell/CommandRunner.h"
+#include "ui/shell/Scale.h"
 
 namespace tavo::ui {
 
@@ -32,8 +33,9 @@ QIcon sizeSwitchIcon() {
 
 }  // namespace
 
-HelpPanel::HelpPanel(Workbench& workbench, MainWindow& window, QWidget* parent)
-    : QFrame(parent), workbench_(workbench), window_(window) {
+HelpPanel::HelpPanel(Workbench& workbench, CommandRunner& commands, const Scale& scale,
+                     QWidget* parent)
+    : QFrame(parent), workbench_(workbench), commands_(commands), scale_(scale) {
     setObjectName(QStringLiteral("picRahmen"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);
@@ -41,7 +43,7 @@ HelpPanel::HelpPanel(Workbench& workbench, MainWindow& window, QWidget* parent)
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    page_ = new HelpPage(15.0 * window.scale().horizontal(), this);
+    page_ = new HelpPage(15.0 * scale.horizontal(), this);
 
     scroll_ = new QScrollBar(Qt::Vertical, this);
     scroll_->setObjectName(QStringLiteral("vscHilfe"));
@@ -55,7 +57,7 @@ HelpPanel::HelpPanel(Workbench& workbench, MainWindow& window, QWidget* parent)
     info_ = new QPushButton(QStringLiteral("i   "), this);
     info_->setObjectName(QStringLiteral("cmdInfo(0)"));
     info_->setToolTip(QStringLiteral("Hilfe zum Programm"));
-    info_->setFont(window.scale().font(8, info_->font()));
+    info_->setFont(scale.font(8, info_->font()));
     info_->setFocusPolicy(Qt::NoFocus);
 
     size_ = new QPushButton(this);
@@ -64,7 +66,7 @@ HelpPanel::HelpPanel(Workbench& workbench, MainWindow& window, QWidget* parent)
     size_->setIcon(sizeSwitchIcon());
     size_->setFocusPolicy(Qt::NoFocus);
     connect(size_, &QPushButton::clicked, this,
-            [this] { window_.perform([this] { toggleHelpSize(); }); });
+            [this] { commands_.perform([this] { toggleHelpSize(); }); });
     // Lies over the right end of cmdInfo(0), whose caption leaves room for it.
     size_->raise();
 
@@ -73,13 +75,12 @@ HelpPanel::HelpPanel(Workbench& workbench, MainWindow& window, QWidget* parent)
 
 void HelpPanel::render(unsigned) {}
 
-void HelpPanel::connectInfoButtons() {
+void HelpPanel::connectInfoButtons(const QWidget& area) {
     for (int topic = 0; topic < kTopicCount; ++topic) {
-        auto* button =
-            window_.findChild<QAbstractButton*>(QStringLiteral("cmdInfo(%1)").arg(topic));
+        auto* button = area.findChild<QAbstractButton*>(QStringLiteral("cmdInfo(%1)").arg(topic));
         if (!button) continue;
         connect(button, &QAbstractButton::clicked, this,
-                [this, topic] { window_.perform([this, topic] { showHelpTopic(topic); }); });
+                [this, topic] { commands_.perform([this, topic] { showHelpTopic(topic); }); });
     }
 }
 
@@ -111,7 +112,7 @@ void HelpPanel::updateScrollRange() {
 }
 
 void HelpPanel::toggleHelpSize() {
-    const Scale& scale = window_.scale();
+    const Scale& scale = scale_;
     // Ten layout units, but never less than the pixel that rounding the edges may cost.
     const double tolerance = std::max(10 * scale.vertical(), 1.0);
     auto near = [&](int units) {

@@ -10,14 +10,15 @@ class QScrollBar;
 namespace tavo::ui {
 
 class HelpPage;
-class MainWindow;
+class CommandRunner;
+class Scale;
 
 // The help panel picRahmen at the top right. Its children are placed in panel units of
 // 1/100 of its width and height, so they follow when the panel changes size. The help page
 // inside it is moved up by the scroll bar vscHilfe.
 class HelpPanel : public QFrame {
 public:
-    HelpPanel(Workbench& workbench, MainWindow& window, QWidget* parent);
+    HelpPanel(Workbench& workbench, CommandRunner& commands, const Scale& scale, QWidget* parent);
 
     void render(unsigned dirtyMask);
 
@@ -25,8 +26,8 @@ public:
     void showHelpTopic(int topic);
     // cmdinfoformat: between the small and the large height; any other height stays.
     void toggleHelpSize();
-    // Connects every "i" button cmdInfo(0..10) of the window to its topic.
-    void connectInfoButtons();
+    // Connects every "i" button cmdInfo(0..10) inside area to its topic.
+    void connectInfoButtons(const QWidget& area);
 
     int currentTopic() const { return topic_; }
     HelpPage& page() { return *page_; }
@@ -47,7 +48,8 @@ private:
     void updateScrollRange();
 
     [[maybe_unused]] Workbench& workbench_;
-    MainWindow& window_;
+    CommandRunner& commands_;
+    const Scale& scale_;
     HelpPage* page_;
     QScrollBar* scroll_;
     QPushButton* info_;

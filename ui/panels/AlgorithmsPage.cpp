@@ -12,9 +12,10 @@
 #include <cmath>
 #include <numbers>
 
-#include "ui/shell/ControlBindings.h"
-#include "ui/shell/MainWindow.h"
 #include "ui/panels/PermutationPanel.h"
+#include "ui/shell/CommandRunner.h"
+#include "ui/shell/ControlBindings.h"
+#include "ui/shell/Scale.h"
 
 namespace tavo::ui {
 
@@ -145,8 +146,9 @@ QGroupBox* frame(const char* name, const QString& title, QWidget* parent) {
 
 }  // namespace
 
-AlgorithmsPage::AlgorithmsPage(Workbench& workbench, MainWindow& window, QWidget* parent)
-    : QWidget(parent), workbench_(workbench), window_(window) {
+AlgorithmsPage::AlgorithmsPage(Workbench& workbench, CommandRunner& commands, const Scale& scale,
+                               QWidget* parent)
+    : QWidget(parent), workbench_(workbench), commands_(commands), scale_(scale) {
     setObjectName(QStringLiteral("Algorithmen"));
     buildSolverFrame();
     buildCounterFrame();
@@ -159,11 +161,11 @@ AlgorithmsPage::AlgorithmsPage(Workbench& workbench, MainWindow& window, QWidget
 }
 
 void AlgorithmsPage::onClick(QPushButton* button, void (Workbench::*operation)()) {
-    connectOperation(button, window_, workbench_, operation);
+    connectOperation(button, commands_, workbench_, operation);
 }
 
 void AlgorithmsPage::buildSolverFrame() {
-    const Scale& s = window_.scale();
+    const Scale& s = scale_;
     auto place = [&s](QWidget* w, const Place& p) { w->setGeometry(s.rect(p)); };
     solverFrame_ = frame("Frame1", QString(), this);
     place(solverFrame_, kSolverFrame);
@@ -225,7 +227,7 @@ void AlgorithmsPage::buildSolverFrame() {
 }
 
 void AlgorithmsPage::buildCounterFrame() {
-    const Scale& s = window_.scale();
+    const Scale& s = scale_;
     counterFrame_ = frame("Frame2", QStringLiteral("Zähler"), this);
     const Place& fp = kCounterFrame;
     counterFrame_->setGeometry(s.rect(fp.left, fp.top, fp.width, fp.height));
@@ -265,14 +267,14 @@ void AlgorithmsPage::buildCounterFrame() {
 }
 
 void AlgorithmsPage::buildPermutationFrame() {
-    permutation_ = new PermutationPanel(workbench_, window_, this);
+    permutation_ = new PermutationPanel(workbench_, commands_, scale_, this);
     permutationFrame_ = permutation_;
     const Place& p = kPermutationFrame;
-    permutationFrame_->setGeometry(window_.scale().rect(p));
+    permutationFrame_->setGeometry(scale_.rect(p));
 }
 
 void AlgorithmsPage::buildOrderFrame() {
-    const Scale& s = window_.scale();
+    const Scale& s = scale_;
     orderFrame_ = frame("Frame4", QStringLiteral("Suchalgorithmus"), this);
     const Place& fp = kOrderFrame;
     orderFrame_->setGeometry(s.rect(fp.left, fp.top, fp.width, fp.height));
@@ -283,7 +285,7 @@ void AlgorithmsPage::buildOrderFrame() {
 }
 
 void AlgorithmsPage::addHelpButton(int topic, const QGroupBox* frame) {
-    const Scale& s = window_.scale();
+    const Scale& s = scale_;
     auto* help = new QPushButton(QStringLiteral("i"), this);
     help->setObjectName(QStringLiteral("cmdInfo(%1)").arg(topic));
     help->setToolTip(QStringLiteral("Kontexthilfe rechts oben anzeigen"));
@@ -296,9 +298,9 @@ void AlgorithmsPage::addHelpButton(int topic, const QGroupBox* frame) {
 }
 
 void AlgorithmsPage::chooseShowSolutions(bool show) {
-    window_.perform([&] {
+    commands_.perform([&] {
         workbench_.showSolutions = show;
-        window_.host().changed(Change::Controls);
+        workbench_.host().changed(Change::Controls);
     });
 }
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "ui/shell/ControlBindings.h"
 #include "engine/Workbench.h"
+#include "ui/shell/ControlBindings.h"
 
 class QGroupBox;
 class QLabel;
@@ -15,7 +15,8 @@ class QRadioButton;
 
 namespace tavo::ui {
 
-class MainWindow;
+class CommandRunner;
+class Scale;
 class PermutationPanel;
 class ReductionProgress;
 
@@ -23,7 +24,8 @@ class ReductionProgress;
 // digit permutation and the search order.
 class AlgorithmsPage : public QWidget {
 public:
-    AlgorithmsPage(Workbench& workbench, MainWindow& window, QWidget* parent);
+    AlgorithmsPage(Workbench& workbench, CommandRunner& commands, const Scale& scale,
+                   QWidget* parent);
 
     void render(unsigned dirtyMask);
 
@@ -43,7 +45,8 @@ private:
     void renderProgress();
 
     Workbench& workbench_;
-    MainWindow& window_;
+    CommandRunner& commands_;
+    const Scale& scale_;
     QGroupBox* solverFrame_ = nullptr;
     QGroupBox* counterFrame_ = nullptr;
     QGroupBox* permutationFrame_ = nullptr;

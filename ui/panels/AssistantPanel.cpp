@@ -9,8 +9,9 @@
 #include <functional>
 
 #include "ui/panels/ColourButton.h"
-#include "ui/shell/MainWindow.h"
 #include "ui/panels/UnitPicture.h"
+#include "ui/shell/CommandRunner.h"
+#include "ui/shell/Scale.h"
 
 namespace tavo::ui {
 
@@ -75,8 +76,9 @@ QIcon torchIcon(Torch kind, bool lit) {
 
 }  // namespace
 
-AssistantPanel::AssistantPanel(Workbench& workbench, MainWindow& window, QGroupBox& frame)
-    : QObject(&frame), workbench_(workbench), window_(window), frame_(frame) {
+AssistantPanel::AssistantPanel(Workbench& workbench, CommandRunner& commands, const Scale& scale,
+                               QGroupBox& frame)
+    : QObject(&frame), workbench_(workbench), commands_(commands), scale_(scale), frame_(frame) {
     setObjectName(QStringLiteral("AssistantPanel"));
     buildSelectors();
     buildFinders();
@@ -96,7 +98,7 @@ QPushButton* AssistantPanel::button(const QString& name, const QString& caption,
 void AssistantPanel::onClick(QPushButton* b, std::function<void(Assistant&)> operation) {
     connect(b, &QPushButton::clicked, this, [this, operation] {
         Assistant& assistant = workbench_.assistant();
-        window_.perform([&assistant, &operation] { operation(assistant); });
+        commands_.perform([&assistant, &operation] { operation(assistant); });
     });
 }
 
@@ -105,7 +107,7 @@ AssistantPanel::Selectors& AssistantPanel::family(UnitFamily f) {
 }
 
 void AssistantPanel::buildSelectors() {
-    const Scale& s = window_.scale();
+    const Scale& s = scale_;
     picture_ = new UnitPicture(workbench_, &frame_);
     picture_->setGeometry(s.rect(kBoardLeft, kBoardTop, 9 * kCell, 9 * kCell));
     struct Family {
@@ -130,13 +132,13 @@ void AssistantPanel::buildSelectors() {
                 b->hide();
                 connect(b, &QPushButton::clicked, this, [this] {
                     Assistant& a = workbench_.assistant();
-                    window_.perform([&a] { a.reapply(); });
+                    commands_.perform([&a] { a.reapply(); });
                 });
             } else {
                 const UnitFamily unit = f.family;
                 connect(b, &QPushButton::clicked, this, [this, unit, i] {
                     Assistant& a = workbench_.assistant();
-                    window_.perform([&a, unit, i] { a.selectUnit(unit, i); });
+                    commands_.perform([&a, unit, i] { a.selectUnit(unit, i); });
                 });
             }
             selectors[static_cast<std::size_t>(i)] = b;
@@ -159,7 +161,7 @@ void AssistantPanel::buildSelectors() {
 }
 
 void AssistantPanel::buildFinders() {
-    const Scale& s = window_.scale();
+    const Scale& s = scale_;
     const QString labels[] = {QStringLiteral(" Einsiedler, Zweisiedler... "),
                               QStringLiteral(" nur ein (zwei...) Zuhause")};
     for (int row = 0; row < 2; ++row) {
@@ -179,7 +181,7 @@ void AssistantPanel::buildFinders() {
 }
 
 void AssistantPanel::buildPalettes() {
-    const Scale& s = window_.scale();
+    const Scale& s = scale_;
     const auto swatchPlace = [&s](double left, int i) {
         return s.rect(left + (i % 2) * (kSample - kSwatch),
                       kBoardTop + kSample + 100 + (i / 2) * 350, kSwatch, kSwatch);
@@ -225,19 +227,19 @@ bool AssistantPanel::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void AssistantPanel::chooseHighlightColour() {
-    const auto colour = window_.host().chooseColour(workbench_.assistant().highlightSample());
+    const auto colour = commands_.chooseColour(workbench_.assistant().highlightSample());
     if (!colour) return;
     Assistant& a = workbench_.assistant();
     const Rgb chosen = *colour;
-    window_.perform([&a, chosen] { a.chooseHighlightColour(chosen); });
+    commands_.perform([&a, chosen] { a.chooseHighlightColour(chosen); });
 }
 
 void AssistantPanel::chooseExclusionColour() {
-    const auto colour = window_.host().chooseColour(workbench_.colorExcluded);
+    const auto colour = commands_.chooseColour(workbench_.colorExcluded);
     if (!colour) return;
     Assistant& a = workbench_.assistant();
     const Rgb chosen = *colour;
-    window_.perform([&a, chosen] { a.chooseExclusionColour(chosen); });
+    commands_.perform([&a, chosen] { a.chooseExclusionColour(chosen); });
 }
 
 void AssistantPanel::render(unsigned dirtyMask) {

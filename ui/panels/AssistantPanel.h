@@ -12,7 +12,8 @@ class QPushButton;
 
 namespace tavo::ui {
 
-class MainWindow;
+class CommandRunner;
+class Scale;
 class UnitPicture;
 
 // The contents of the frame frmHilfe "nur 9x9 Sudoku": the miniature board with its row,
@@ -20,7 +21,8 @@ class UnitPicture;
 // palette and the exclusion palette with its sample Text2.
 class AssistantPanel : public QObject {
 public:
-    AssistantPanel(Workbench& workbench, MainWindow& window, QGroupBox& frame);
+    AssistantPanel(Workbench& workbench, CommandRunner& commands, const Scale& scale,
+                   QGroupBox& frame);
 
     void render(unsigned dirtyMask);
 
@@ -42,7 +44,8 @@ private:
     void renderSelection();
 
     Workbench& workbench_;
-    MainWindow& window_;
+    CommandRunner& commands_;
+    const Scale& scale_;
     QGroupBox& frame_;
     UnitPicture* picture_ = nullptr;
     Selectors rows_{};

@@ -9,9 +9,10 @@
 #include <QSignalBlocker>
 #include <QWheelEvent>
 
-#include "ui/shell/ControlBindings.h"
 #include "ui/panels/GroupTableFrame.h"
-#include "ui/shell/MainWindow.h"
+#include "ui/shell/CommandRunner.h"
+#include "ui/shell/ControlBindings.h"
+#include "ui/shell/Scale.h"
 
 namespace tavo::ui {
 
@@ -112,8 +113,9 @@ QIcon clearIcon(Clears which) {
 
 }  // namespace
 
-GameControlsFrame::GameControlsFrame(Workbench& workbench, MainWindow& window, QWidget* parent)
-    : QFrame(parent), workbench_(workbench), window_(window) {
+GameControlsFrame::GameControlsFrame(Workbench& workbench, CommandRunner& commands,
+                                     const Scale& scale, QWidget* parent)
+    : QFrame(parent), workbench_(workbench), commands_(commands), scale_(scale) {
     setObjectName(QStringLiteral("Frame3"));
     setFrameStyle(QFrame::Box | QFrame::Sunken);
     buildTemplateControls();
@@ -129,11 +131,11 @@ GameControlsFrame::GameControlsFrame(Workbench& workbench, MainWindow& window, Q
 }
 
 void GameControlsFrame::onClick(QPushButton* button, void (Workbench::*operation)()) {
-    connectOperation(button, window_, workbench_, operation);
+    connectOperation(button, commands_, workbench_, operation);
 }
 
 void GameControlsFrame::buildTemplateControls() {
-    const Scale& s = window_.scale();
+    const Scale& s = scale_;
     QPushButton* random = bindings_.button(this, "cmdZufall", QStringLiteral("Z&ufall"),
                                            QStringLiteral("Zufallsvorgabe"), Control::cmdZufall);
     random->setGeometry(s.rect(kRandom));
@@ -153,7 +155,7 @@ void GameControlsFrame::buildTemplateControls() {
     bindings_.bind(count_, Control::VScroll1);
     auto perform = [this](void (Workbench::*operation)(int), int count) {
         Workbench& workbench = workbench_;
-        window_.perform([&workbench, operation, count] { (workbench.*operation)(count); });
+        commands_.perform([&workbench, operation, count] { (workbench.*operation)(count); });
     };
     // While the thumb is dragged every value it passes draws a template; the value it is
     // let go at counts as a change, like an arrow or a page click.
@@ -167,7 +169,7 @@ void GameControlsFrame::buildTemplateControls() {
 }
 
 void GameControlsFrame::buildClearButtons() {
-    const Scale& s = window_.scale();
+    const Scale& s = scale_;
     struct ClearButton {
         const char* name;
         const char* toolTip;
@@ -204,18 +206,25 @@ void GameControlsFrame::buildClearButtons() {
 }
 
 void GameControlsFrame::buildSwapButtons() {
-    // The swaps themselves come with the row and column selectors.
+    // They swap the lines or blocks marked in the row and column selectors.
     swapLines_ = bindings_.button(this, "cmdTauscheReihe", QStringLiteral("Tausche &Z/Sp"),
                                   QStringLiteral("markierte Zeilen/Spalten tauschen"),
                                   Control::cmdTauscheReihe);
     swapBlocks_ = bindings_.button(this, "cmdTauscheBlock", QStringLiteral("Tausche &Block"),
                                    QStringLiteral("Blöcke mit markierten Zeilen/Spalten  tauschen"),
                                    Control::cmdTauscheBlock);
+    auto swap = [this](void (Transformations::*operation)()) {
+        return [this, operation] {
+            commands_.perform([this, operation] { (workbench_.transformations().*operation)(); });
+        };
+    };
+    connect(swapLines_, &QPushButton::clicked, this, swap(&Transformations::swapLines));
+    connect(swapBlocks_, &QPushButton::clicked, this, swap(&Transformations::swapBlocks));
     layOutSwapButtons();
 }
 
 void GameControlsFrame::layOutSwapButtons() {
-    const Scale& s = window_.scale();
+    const Scale& s = scale_;
     const Place& u = kSwapUpper;
     const Place& l = kSwapLower;
     // The block button stands above the line button; without it the line button takes both
@@ -229,12 +238,12 @@ void GameControlsFrame::layOutSwapButtons() {
 }
 
 void GameControlsFrame::buildGroupTableFrame() {
-    groupTable_ = new GroupTableFrame(workbench_, window_, this);
-    groupTable_->setGeometry(window_.scale().rect(kGroupFrame));
+    groupTable_ = new GroupTableFrame(workbench_, commands_, scale_, this);
+    groupTable_->setGeometry(scale_.rect(kGroupFrame));
 }
 
 void GameControlsFrame::placeHelpButton() {
-    const Scale& s = window_.scale();
+    const Scale& s = scale_;
     const QRect r = geometry();
     const int height = s.y(kHelpHeight);
     help_->setGeometry(r.right() + 1 + s.x(kHelpGap), r.bottom() + 1 - height, s.x(kHelpWidth),

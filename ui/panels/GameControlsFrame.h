@@ -3,8 +3,8 @@
 #include <QFrame>
 #include <vector>
 
-#include "ui/shell/ControlBindings.h"
 #include "engine/Workbench.h"
+#include "ui/shell/ControlBindings.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,13 +14,15 @@ class QScrollBar;
 namespace tavo::ui {
 
 class GroupTableFrame;
-class MainWindow;
+class CommandRunner;
+class Scale;
 
 // Frame3 above the board: random templates and clearing, the swap buttons, the group
 // table frame and the entry hint.
 class GameControlsFrame : public QFrame {
 public:
-    GameControlsFrame(Workbench& workbench, MainWindow& window, QWidget* parent);
+    GameControlsFrame(Workbench& workbench, CommandRunner& commands, const Scale& scale,
+                      QWidget* parent);
 
     void render(unsigned dirtyMask);
 
@@ -41,7 +43,8 @@ private:
     void renderCount();
 
     Workbench& workbench_;
-    MainWindow& window_;
+    CommandRunner& commands_;
+    const Scale& scale_;
     QScrollBar* count_ = nullptr;
     QLineEdit* countText_ = nullptr;
     QPushButton* swapLines_ = nullptr;

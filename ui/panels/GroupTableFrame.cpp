@@ -3,7 +3,8 @@
 #include <QPushButton>
 
 #include "painting/GroupPictures.h"
-#include "ui/shell/MainWindow.h"
+#include "ui/shell/CommandRunner.h"
+#include "ui/shell/Scale.h"
 
 namespace tavo::ui {
 
@@ -15,24 +16,29 @@ constexpr Place kHeaders{560, 400, 400, 700};
 
 }  // namespace
 
-GroupTableFrame::GroupTableFrame(Workbench& workbench, MainWindow& window, QWidget* parent)
-    : QGroupBox(QStringLiteral("Gruppentafel"), parent), workbench_(workbench), window_(window) {
+GroupTableFrame::GroupTableFrame(Workbench& workbench, CommandRunner& commands, const Scale& scale,
+                                 QWidget* parent)
+    : QGroupBox(QStringLiteral("Gruppentafel"), parent),
+      workbench_(workbench),
+      commands_(commands),
+      scale_(scale) {
     setObjectName(QStringLiteral("Frame6"));
-    const Scale& s = window_.scale();
+    const Scale& s = scale_;
     QPushButton* build =
         bindings_.button(this, "cmdGruppe", QStringLiteral("+"),
                          QStringLiteral("Feldinhalt als Additionsergebnis"), Control::cmdGruppe);
     build->setGeometry(s.rect(kBuild));
     connect(build, &QPushButton::clicked, this,
-            [this] { window_.perform([this] { workbench_.groupTable().buildGroupTable(); }); });
+            [this] { commands_.perform([this] { workbench_.groupTable().buildGroupTable(); }); });
 
     headers_ = bindings_.button(this, "cmdGruppe1", QString(), QString(), Control::cmdGruppe1);
     headers_->setGeometry(s.rect(kHeaders));
     headers_->setIcon(groupHeadersIcon());
     const int icon = std::min(headers_->width(), headers_->height()) * 3 / 5;
     headers_->setIconSize(QSize(icon, icon));
-    connect(headers_, &QPushButton::clicked, this,
-            [this] { window_.perform([this] { workbench_.groupTable().toggleGroupHeaders(); }); });
+    connect(headers_, &QPushButton::clicked, this, [this] {
+        commands_.perform([this] { workbench_.groupTable().toggleGroupHeaders(); });
+    });
 }
 
 void GroupTableFrame::render(unsigned dirtyMask) {

@@ -2,26 +2,29 @@
 
 #include <QGroupBox>
 
-#include "ui/shell/ControlBindings.h"
 #include "engine/Workbench.h"
+#include "ui/shell/ControlBindings.h"
 
 class QPushButton;
 
 namespace tavo::ui {
 
-class MainWindow;
+class CommandRunner;
+class Scale;
 
 // Frame6 "Gruppentafel": "+" fills the board from the header boxes, cmdGruppe1 shows or
 // hides them.
 class GroupTableFrame : public QGroupBox {
 public:
-    GroupTableFrame(Workbench& workbench, MainWindow& window, QWidget* parent);
+    GroupTableFrame(Workbench& workbench, CommandRunner& commands, const Scale& scale,
+                    QWidget* parent);
 
     void render(unsigned dirtyMask);
 
 private:
     Workbench& workbench_;
-    MainWindow& window_;
+    CommandRunner& commands_;
+    const Scale& scale_;
     QPushButton* headers_ = nullptr;
     ControlBindings bindings_;
 };

@@ -10,7 +10,8 @@
 #include "ui/panels/AssistantPanel.h"
 #include "ui/panels/ColourButton.h"
 #include "ui/panels/HighlightPanel.h"
-#include "ui/shell/MainWindow.h"
+#include "ui/shell/CommandRunner.h"
+#include "ui/shell/Scale.h"
 
 namespace tavo::ui {
 
@@ -67,10 +68,11 @@ void apply(QWidget* w, const ControlState& state) {
 
 }  // namespace
 
-HandToolsPage::HandToolsPage(Workbench& workbench, MainWindow& window, QWidget* parent)
-    : QWidget(parent), workbench_(workbench), window_(window) {
+HandToolsPage::HandToolsPage(Workbench& workbench, CommandRunner& commands, const Scale& scale,
+                             QWidget* parent)
+    : QWidget(parent), workbench_(workbench), commands_(commands), scale_(scale) {
     setObjectName(QStringLiteral("Handwerkzeuge"));
-    setFont(window.scale().font(8, font()));
+    setFont(scale.font(8, font()));
     buildGridFrame();
     buildAssistantPlaces();
     render(~0u);
@@ -95,19 +97,19 @@ void HandToolsPage::connectCommand(QPushButton* b, void (Workbench::*command)())
     // captured through an outer lambda.
     connect(b, &QPushButton::clicked, this, [this, command] {
         Workbench& wb = workbench_;
-        window_.perform([&wb, command] { (wb.*command)(); });
+        commands_.perform([&wb, command] { (wb.*command)(); });
     });
 }
 
 void HandToolsPage::connectAssistant(QPushButton* b, void (Assistant::*command)()) {
     connect(b, &QPushButton::clicked, this, [this, command] {
         Assistant& a = workbench_.assistant();
-        window_.perform([&a, command] { (a.*command)(); });
+        commands_.perform([&a, command] { (a.*command)(); });
     });
 }
 
 void HandToolsPage::buildGridFrame() {
-    const Scale& s = window_.scale();
+    const Scale& s = scale_;
     gridFrame_ = new QGroupBox(this);
     gridFrame_->setObjectName(QStringLiteral("frmHandwerk"));
     gridFrame_->setGeometry(s.rect(90, 60, 4500, 1250));
@@ -156,14 +158,14 @@ void HandToolsPage::buildGridFrame() {
             [this](int action) { stepTowardsTheClick(shade_, action); });
     connect(shade_, &QAbstractSlider::valueChanged, this, [this](int v) {
         Workbench& wb = workbench_;
-        if (!rendering_) window_.perform([&wb, v] { wb.setMarkShade(v); });
+        if (!rendering_) commands_.perform([&wb, v] { wb.setMarkShade(v); });
     });
 
     infoButton(6, gridFrame_)->setGeometry(s.rect(4130, 735, 290, 330));
 }
 
 void HandToolsPage::buildAssistantPlaces() {
-    const Scale& s = window_.scale();
+    const Scale& s = scale_;
     highlightFrame_ = new QGroupBox(this);
     highlightFrame_->setObjectName(QStringLiteral("frmBeleuchtung"));
     highlightFrame_->setGeometry(s.rect(90, 1390, 4000, 640));
@@ -185,8 +187,8 @@ void HandToolsPage::buildAssistantPlaces() {
     setButtonColour(shortAnalysis_, Rgb{128, 255, 128});
     connectAssistant(shortAnalysis_, &Assistant::shortAnalysis);
 
-    highlights_ = new HighlightPanel(workbench_, window_, *highlightFrame_);
-    assistant_ = new AssistantPanel(workbench_, window_, *assistantFrame_);
+    highlights_ = new HighlightPanel(workbench_, commands_, scale_, *highlightFrame_);
+    assistant_ = new AssistantPanel(workbench_, commands_, scale_, *assistantFrame_);
     infoButton(9, this)->setGeometry(s.rect(4235, 3340, 290, 330));
 }
 

@@ -13,13 +13,15 @@ namespace tavo::ui {
 
 class AssistantPanel;
 class HighlightPanel;
-class MainWindow;
+class CommandRunner;
+class Scale;
 
 // The tab page "Handwerkzeuge": the candidate grid with undo and redo, the strategy assistant and
 // the digit lights.
 class HandToolsPage : public QWidget {
 public:
-    HandToolsPage(Workbench& workbench, MainWindow& window, QWidget* parent);
+    HandToolsPage(Workbench& workbench, CommandRunner& commands, const Scale& scale,
+                  QWidget* parent);
 
     void render(unsigned dirtyMask);
 
@@ -39,7 +41,8 @@ private:
     void renderControls();
 
     Workbench& workbench_;
-    MainWindow& window_;
+    CommandRunner& commands_;
+    const Scale& scale_;
     QGroupBox* gridFrame_ = nullptr;
     QPushButton* gridOn_ = nullptr;
     QPushButton* gridOff_ = nullptr;

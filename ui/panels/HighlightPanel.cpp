@@ -4,7 +4,8 @@
 #include <QPushButton>
 
 #include "ui/panels/ColourButton.h"
-#include "ui/shell/MainWindow.h"
+#include "ui/shell/CommandRunner.h"
+#include "ui/shell/Scale.h"
 
 namespace tavo::ui {
 
@@ -25,23 +26,25 @@ QPushButton* lightButton(QGroupBox& frame, const QString& name, const QString& c
 
 }  // namespace
 
-HighlightPanel::HighlightPanel(Workbench& workbench, MainWindow& window, QGroupBox& frame)
+HighlightPanel::HighlightPanel(Workbench& workbench, CommandRunner& commands, const Scale& scale,
+                               QGroupBox& frame)
     : QObject(&frame), workbench_(workbench), frame_(frame) {
     setObjectName(QStringLiteral("HighlightPanel"));
-    const Scale& s = window.scale();
+    const Scale& s = scale;
     QPushButton* off = lightButton(frame, QStringLiteral("cmdAusLamp"), QStringLiteral("aus"),
                                    QStringLiteral("Hervorhebungen ausschalten"));
     setButtonColour(off, Rgb{128, 128, 128});
     off->setGeometry(s.rect(150, 170, 520, 380));
     Assistant& assistant = workbench.assistant();
-    connect(off, &QPushButton::clicked, this,
-            [&window, &assistant] { window.perform([&assistant] { assistant.highlightsOff(); }); });
+    connect(off, &QPushButton::clicked, this, [&commands, &assistant] {
+        commands.perform([&assistant] { assistant.highlightsOff(); });
+    });
     for (int i = 0; i < 9; ++i) {
         QPushButton* b = lightButton(frame, QStringLiteral("cmdBeleuchtung(%1)").arg(i),
                                      QString::number(i + 1), QStringLiteral("hervorheben"));
         b->setGeometry(s.rect(780 + 350 * i, 170, 320, 380));
-        connect(b, &QPushButton::clicked, this, [&window, &assistant, i] {
-            window.perform([&assistant, i] { assistant.toggleDigit(i + 1); });
+        connect(b, &QPushButton::clicked, this, [&commands, &assistant, i] {
+            commands.perform([&assistant, i] { assistant.toggleDigit(i + 1); });
         });
         digits_[static_cast<std::size_t>(i)] = b;
     }

@@ -10,12 +10,14 @@ class QPushButton;
 
 namespace tavo::ui {
 
-class MainWindow;
+class CommandRunner;
+class Scale;
 
 // The contents of the frame frmBeleuchtung: "aus" and the nine digit lights.
 class HighlightPanel : public QObject {
 public:
-    HighlightPanel(Workbench& workbench, MainWindow& window, QGroupBox& frame);
+    HighlightPanel(Workbench& workbench, CommandRunner& commands, const Scale& scale,
+                   QGroupBox& frame);
 
     void render(unsigned dirtyMask);
 

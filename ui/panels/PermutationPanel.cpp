@@ -9,7 +9,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
-#include "ui/shell/MainWindow.h"
+#include "ui/shell/CommandRunner.h"
+#include "ui/shell/Scale.h"
 
 namespace tavo::ui {
 
@@ -60,12 +61,16 @@ void PermutationPanel::setDragHandler(DragHandler handler) {
     dragHandler = std::move(handler);
 }
 
-PermutationPanel::PermutationPanel(Workbench& workbench, MainWindow& window, QWidget* parent)
-    : QGroupBox(QStringLiteral("Permutation"), parent), workbench_(workbench), window_(window) {
+PermutationPanel::PermutationPanel(Workbench& workbench, CommandRunner& commands,
+                                   const Scale& scale, QWidget* parent)
+    : QGroupBox(QStringLiteral("Permutation"), parent),
+      workbench_(workbench),
+      commands_(commands),
+      scale_(scale) {
     setObjectName(QStringLiteral("Frame5"));
     setAcceptDrops(true);
     shownTiles_.fill({-1, -1});
-    const QFont font = window_.scale().font(kFontPoints, this->font());
+    const QFont font = scale_.font(kFontPoints, this->font());
 
     pool_ = box(QStringLiteral("Picture1"), this, Qt::white);
     pool_->setGeometry(pixels(permutation::kPool));
@@ -98,14 +103,14 @@ PermutationPanel::PermutationPanel(Workbench& workbench, MainWindow& window, QWi
                               QStringLiteral("Permutation vornehmen"), Control::cmdTauschen);
     apply_->setGeometry(pixels(kApply));
     connect(apply_, &QPushButton::clicked, this, [this] {
-        window_.perform([this] { workbench_.transformations().applyPermutation(); });
+        commands_.perform([this] { workbench_.transformations().applyPermutation(); });
     });
     renderShape();
     renderTiles();
 }
 
 QRect PermutationPanel::pixels(const UnitRect& r) const {
-    return window_.scale().rect(r.left, r.top, r.width, r.height);
+    return scale_.rect(r.left, r.top, r.width, r.height);
 }
 
 void PermutationPanel::render(unsigned dirtyMask, QWidget* keepsFocus) {
@@ -176,10 +181,10 @@ void PermutationPanel::dropEvent(QDropEvent* e) {
     const int j = draggedTile(e->mimeData());
     if (j == 0) return;
     e->acceptProposedAction();
-    const Scale& s = window_.scale();
+    const Scale& s = scale_;
     const double x = e->position().x() / s.horizontal();
     const double y = e->position().y() / s.vertical();
-    window_.perform([this, j, x, y] { workbench_.transformations().dropTile(j, x, y); });
+    commands_.perform([this, j, x, y] { workbench_.transformations().dropTile(j, x, y); });
     renderTiles();
 }
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <functional>
 
-#include "ui/shell/ControlBindings.h"
-#include "engine/transform/Transformations.h"
 #include "engine/Workbench.h"
+#include "engine/transform/Transformations.h"
+#include "ui/shell/ControlBindings.h"
 
 class QDrag;
 class QMimeData;
@@ -15,7 +15,8 @@ class QPushButton;
 
 namespace tavo::ui {
 
-class MainWindow;
+class CommandRunner;
+class Scale;
 class PermutationTile;
 
 // The frame "Permutation" (Frame5): the pool Picture1, the digits Text5(i) joined by Line3(i)
@@ -23,7 +24,8 @@ class PermutationTile;
 // "Zahlen &tauschen". The tile positions live in the engine; the frame takes every drop.
 class PermutationPanel : public QGroupBox {
 public:
-    PermutationPanel(Workbench& workbench, MainWindow& window, QWidget* parent);
+    PermutationPanel(Workbench& workbench, CommandRunner& commands, const Scale& scale,
+                     QWidget* parent);
 
     // keepsFocus takes the focus from the apply button when a computation disables it.
     void render(unsigned dirtyMask, QWidget* keepsFocus);
@@ -49,7 +51,8 @@ private:
     static int draggedTile(const QMimeData* mime);
 
     Workbench& workbench_;
-    MainWindow& window_;
+    CommandRunner& commands_;
+    const Scale& scale_;
     QWidget* pool_ = nullptr;
     std::array<QLabel*, 10> digits_{};
     std::array<QWidget*, 10> targets_{};

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "ui/shell/MainWindow.h"
+#include "ui/shell/Scale.h"
 
 namespace tavo::ui {
 
@@ -41,10 +41,10 @@ protected:
 
 }  // namespace
 
-PointsBar::PointsBar(Workbench& workbench, MainWindow& window, QWidget* parent)
+PointsBar::PointsBar(Workbench& workbench, const Scale& scale, QWidget* parent)
     : QWidget(parent), workbench_(workbench) {
     setObjectName(QStringLiteral("PointsBar"));
-    const QFont font = window.scale().font(10, this->font());
+    const QFont font = scale.font(10, this->font());
     caption_ = new QLabel(QStringLiteral("Punkte"), this);
     caption_->setObjectName(QStringLiteral("lblPunkte"));
     caption_->setFont(font);

@@ -8,13 +8,13 @@ class QLabel;
 
 namespace tavo::ui {
 
-class MainWindow;
+class Scale;
 
 // Below the board while the candidate grid is on: "Punkte", the shrinking blue bar
 // picAktionen and the points in lblPunktenum.
 class PointsBar : public QWidget {
 public:
-    PointsBar(Workbench& workbench, MainWindow& window, QWidget* parent);
+    PointsBar(Workbench& workbench, const Scale& scale, QWidget* parent);
 
     void render(unsigned dirtyMask);
 

@@ -16,10 +16,10 @@
 #include <QThread>
 #include <cmath>
 
+#include "io/TextImport.h"
 #include "ui/board/BoardDropTarget.h"
 #include "ui/board/BoardView.h"
-#include "ui/shell/MainWindow.h"
-#include "io/TextImport.h"
+#include "ui/shell/CommandRunner.h"
 
 namespace tavo::ui {
 
@@ -108,8 +108,8 @@ int characterCount(const QString& text) {
 
 }  // namespace
 
-QuickEntryPanel::QuickEntryPanel(Workbench& workbench, MainWindow& window, QWidget* parent)
-    : QFrame(parent), workbench_(workbench), window_(window), board_(window.boardView()) {
+QuickEntryPanel::QuickEntryPanel(Workbench& workbench, CommandRunner& commands, BoardView& board)
+    : QFrame(&board), workbench_(workbench), commands_(commands), board_(board) {
     setObjectName(QStringLiteral("picSE"));
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setAutoFillBackground(true);
@@ -159,7 +159,7 @@ void QuickEntryPanel::buildButtons() {
     clearLines_ = addButton(QStringLiteral("Command8"), QStringLiteral("X"),
                             QStringLiteral("alle Zeilen löschen"), [this] { clearLines(); });
     clearBoard_ = addButton(QStringLiteral("Command3"), QString(), QStringLiteral("Feld löschen"),
-                            [this] { window_.perform([this] { workbench_.newGame(); }); });
+                            [this] { commands_.perform([this] { workbench_.newGame(); }); });
     hide_ = addButton(QStringLiteral("Command10"), QStringLiteral("X"),
                       QStringLiteral("ausblenden"), [this] { slideOut(); });
     // The quick-entry help page comes with the help panel.
@@ -209,7 +209,7 @@ void QuickEntryPanel::transfer() {
     if (workbench_.stopRequested == 0) return;
     const std::array<std::string, 9> normalised = io::normaliseQuickLines(lineTexts());
     setLineTexts(normalised);
-    window_.perform([&] { workbench_.transferLines(normalised); });
+    commands_.perform([&] { workbench_.transferLines(normalised); });
 }
 
 void QuickEntryPanel::copyBoard() {

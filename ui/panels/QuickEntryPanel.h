@@ -15,7 +15,7 @@ class QPushButton;
 namespace tavo::ui {
 
 class BoardView;
-class MainWindow;
+class CommandRunner;
 
 // The quick-entry panel picSE on the board picFeld: nine text lines txtSE(0..8) for a
 // whole 9x9 puzzle, pasting from the clipboard, transfer onto the board and back. It
@@ -24,7 +24,8 @@ class MainWindow;
 class QuickEntryPanel : public QFrame {
 public:
     // The parent is the board picFeld.
-    QuickEntryPanel(Workbench& workbench, MainWindow& window, QWidget* parent);
+    // Lies over board, its parent.
+    QuickEntryPanel(Workbench& workbench, CommandRunner& commands, BoardView& board);
 
     QLineEdit* line(int k) const { return lines_[static_cast<std::size_t>(k)]; }
     std::array<std::string, 9> lineTexts() const;
@@ -70,7 +71,7 @@ private:
     void startDrag();
 
     Workbench& workbench_;
-    MainWindow& window_;
+    CommandRunner& commands_;
     BoardView& board_;
     std::array<QLineEdit*, 9> lines_{};
     std::array<QPushButton*, 9> lineClears_{};

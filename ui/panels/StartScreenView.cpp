@@ -3,33 +3,35 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "ui/shell/MainWindow.h"
 #include "ui/panels/QuickEntryPanel.h"
+#include "ui/shell/CommandRunner.h"
+#include "ui/shell/Scale.h"
 
 namespace tavo::ui {
 
-StartScreenView::StartScreenView(Workbench& workbench, MainWindow& window, QWidget& helpPanel,
-                                 QTabWidget& tabs, QuickEntryPanel& quickEntry,
+StartScreenView::StartScreenView(Workbench& workbench, CommandRunner& commands, const Scale& scale,
+                                 QWidget& helpPanel, QTabWidget& tabs, QuickEntryPanel& quickEntry,
                                  const Place& helpPlace, QWidget* parent)
     : QObject(parent),
       workbench_(workbench),
-      window_(window),
+      commands_(commands),
+      scale_(scale),
       help_(helpPanel),
       tabs_(tabs),
       quickEntry_(quickEntry),
       helpPlace_(helpPlace) {
     button_ = new QPushButton(QStringLiteral("Start"), parent);
     button_->setObjectName(QStringLiteral("Command5"));
-    button_->setFont(window.scale().font(12, button_->font()));
+    button_->setFont(scale.font(12, button_->font()));
     const Place below{helpPlace.left, helpPlace.top + kEnlargedHelpHeight, helpPlace.width,
                       kStartButtonHeight};
-    button_->setGeometry(window.scale().rect(below));
+    button_->setGeometry(scale.rect(below));
     button_->hide();
     connect(button_, &QPushButton::clicked, this, [this] { start(); });
 }
 
 void StartScreenView::start() {
-    window_.perform([this] { workbench_.startScreen().start(); });
+    commands_.perform([this] { workbench_.startScreen().start(); });
     quickEntry_.slideOut();
 }
 
@@ -43,7 +45,7 @@ void StartScreenView::showStartScreen(bool shown) {
     shown_ = shown;
     Place help = helpPlace_;
     if (shown) help.height = kEnlargedHelpHeight;
-    help_.setGeometry(window_.scale().rect(help));
+    help_.setGeometry(scale_.rect(help));
     button_->setVisible(shown);
     tabs_.setVisible(!shown);
 }

@@ -3,8 +3,8 @@
 #include <QObject>
 #include <optional>
 
-#include "ui/shell/Scale.h"
 #include "engine/Workbench.h"
+#include "ui/shell/Scale.h"
 
 class QPushButton;
 class QTabWidget;
@@ -12,7 +12,8 @@ class QWidget;
 
 namespace tavo::ui {
 
-class MainWindow;
+class CommandRunner;
+class Scale;
 class QuickEntryPanel;
 
 // The start screen's look: the help panel enlarged over the right half with "Start"
@@ -20,8 +21,9 @@ class QuickEntryPanel;
 class StartScreenView : public QObject {
 public:
     // helpPlace is where the help panel stands beside the tab pages.
-    StartScreenView(Workbench& workbench, MainWindow& window, QWidget& helpPanel, QTabWidget& tabs,
-                    QuickEntryPanel& quickEntry, const Place& helpPlace, QWidget* parent);
+    StartScreenView(Workbench& workbench, CommandRunner& commands, const Scale& scale,
+                    QWidget& helpPanel, QTabWidget& tabs, QuickEntryPanel& quickEntry,
+                    const Place& helpPlace, QWidget* parent);
 
     void render(unsigned dirtyMask);
     // Command5.
@@ -36,7 +38,8 @@ private:
     void showStartScreen(bool shown);
 
     Workbench& workbench_;
-    MainWindow& window_;
+    CommandRunner& commands_;
+    const Scale& scale_;
     QWidget& help_;
     QTabWidget& tabs_;
     QuickEntryPanel& quickEntry_;

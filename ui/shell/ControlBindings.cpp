@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "ui/shell/MainWindow.h"
+#include "ui/shell/CommandRunner.h"
 
 namespace tavo::ui {
 
@@ -28,11 +28,11 @@ void ControlBindings::render(const Controls& controls, QWidget* keepsFocus) cons
     }
 }
 
-void connectOperation(QAbstractButton* button, MainWindow& window, Workbench& workbench,
+void connectOperation(QAbstractButton* button, CommandRunner& commands, Workbench& workbench,
                       void (Workbench::*operation)()) {
     // The lambdas name what they use: GCC 12's sanitizer misreads a nested [&] on this.
-    QObject::connect(button, &QAbstractButton::clicked, button, [&window, &workbench, operation] {
-        window.perform([&workbench, operation] { (workbench.*operation)(); });
+    QObject::connect(button, &QAbstractButton::clicked, button, [&commands, &workbench, operation] {
+        commands.perform([&workbench, operation] { (workbench.*operation)(); });
     });
 }
 

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace tavo::ui {
 
-class MainWindow;
+class CommandRunner;
 
 // The widgets of a panel whose enabled and visible state the workbench decides.
 class ControlBindings {
@@ -34,10 +34,10 @@ private:
     std::vector<Bound> bound_;
 };
 
-// Runs a workbench operation when the button is clicked, through the window so that its
+// Runs a workbench operation when the button is clicked, through the runner so that its
 // outcome shows at once. The stop and step buttons are clicked while a search runs further
 // down the stack; perform only adds a flush on top of it.
-void connectOperation(QAbstractButton* button, MainWindow& window, Workbench& workbench,
+void connectOperation(QAbstractButton* button, CommandRunner& commands, Workbench& workbench,
                       void (Workbench::*operation)());
 
 }  // namespace tavo::ui

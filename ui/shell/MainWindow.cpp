@@ -12,23 +12,22 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "ui/panels/AlgorithmsPage.h"
 #include "painting/AppIcon.h"
 #include "ui/board/BoardDropTarget.h"
 #include "ui/board/BoardView.h"
 #include "ui/board/CandidateGridView.h"
-#include "ui/commands/FileCommands.h"
-#include "ui/panels/GameControlsFrame.h"
 #include "ui/board/GroupHeadersView.h"
-#include "ui/panels/HandToolsPage.h"
-#include "ui/help/HelpPanel.h"
-#include "ui/shell/MenuBar.h"
-#include "ui/shell/PendingEntry.h"
-#include "ui/panels/PointsBar.h"
-#include "ui/commands/PrintCommand.h"
-#include "ui/panels/QuickEntryPanel.h"
 #include "ui/board/SelectorBoxes.h"
+#include "ui/commands/FileCommands.h"
+#include "ui/commands/PrintCommand.h"
+#include "ui/help/HelpPanel.h"
+#include "ui/panels/AlgorithmsPage.h"
+#include "ui/panels/GameControlsFrame.h"
+#include "ui/panels/HandToolsPage.h"
+#include "ui/panels/PointsBar.h"
+#include "ui/panels/QuickEntryPanel.h"
 #include "ui/panels/StartScreenView.h"
+#include "ui/shell/MenuBar.h"
 #include "ui/shell/ToolBar.h"
 
 namespace tavo::ui {
@@ -56,13 +55,18 @@ QSize screenSize() {
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent), scale_(screenSize()), host_(*this), workbench_(host_) {
+    : QMainWindow(parent),
+      scale_(screenSize()),
+      host_(*this,
+            [this](unsigned mask, const std::array<bool, 81>& cells) { render(mask, cells); }),
+      workbench_(host_),
+      commands_(workbench_, host_, *this) {
     setObjectName(QStringLiteral("frmTavo"));
-    printing_ = new PrintCommand(workbench_, *this);
+    printing_ = new PrintCommand(workbench_, commands_, *this);
     setWindowIcon(appIcon());
     files_ = std::make_unique<FileCommands>(workbench_, host_);
-    menu_ = std::make_unique<MenuBar>(workbench_, *this, menuBar());
-    toolBar_ = new ToolBar(workbench_, *this, this);
+    menu_ = std::make_unique<MenuBar>(workbench_, commands_, windowCommands(), menuBar());
+    toolBar_ = new ToolBar(workbench_, commands_, windowCommands(), scale_, this);
     addToolBar(Qt::TopToolBarArea, toolBar_);
     buildCentralArea();
     qApp->installEventFilter(this);
@@ -83,21 +87,34 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
+WindowCommands MainWindow::windowCommands() {
+    // The panels they reach are made later; the commands look them up when they run.
+    return {
+        .showQuickEntry = [this] { showQuickEntry(); },
+        .showAbout = [this] { showAbout(); },
+        .chooseBoardColour = [this] { chooseBoardColour(); },
+        .openGame = [this] { files_->openGame(); },
+        .saveGame = [this] { files_->saveGame(); },
+        .print = [this] { printing_->print(); },
+        .showHelpTopic = [this](int topic) { help_->showHelpTopic(topic); },
+    };
+}
+
 void MainWindow::buildCentralArea() {
     auto* central = new QWidget(this);
     central->setFont(scale_.font(8, central->font()));
     setCentralWidget(central);
     auto place = [this](QWidget* w, const Place& a) { w->setGeometry(scale_.rect(a)); };
 
-    gameControls_ = new GameControlsFrame(workbench_, *this, central);
+    gameControls_ = new GameControlsFrame(workbench_, commands_, scale_, central);
     place(gameControls_, kGameControls);
 
-    board_ = new BoardView(workbench_, *this, central);
+    board_ = new BoardView(workbench_, commands_, scale_, central);
     place(board_, kBoard);
-    groupHeaders_ = new GroupHeadersView(workbench_, *this, *board_);
-    candidateGrid_ = new CandidateGridView(workbench_, *this, *board_);
-    quickEntry_ = new QuickEntryPanel(workbench_, *this, board_);
-    boardDropTarget_ = new BoardDropTarget(*this, *board_, *quickEntry_);
+    groupHeaders_ = new GroupHeadersView(workbench_, commands_, scale_, *board_);
+    candidateGrid_ = new CandidateGridView(workbench_, commands_, scale_, *board_);
+    quickEntry_ = new QuickEntryPanel(workbench_, commands_, *board_);
+    boardDropTarget_ = new BoardDropTarget([this] { chooseBoardColour(); }, *board_, *quickEntry_);
 
     givenCount_ = new QLineEdit(central);
     givenCount_->setObjectName(QStringLiteral("Text1"));
@@ -107,27 +124,27 @@ void MainWindow::buildCentralArea() {
     givenCount_->setFont(scale_.font(10, givenCount_->font()));
     place(givenCount_, kGivenCount);
 
-    selectors_ = new SelectorBoxes(workbench_, *this, *board_, central);
+    selectors_ = new SelectorBoxes(workbench_, commands_, scale_, *board_, central);
 
-    points_ = new PointsBar(workbench_, *this, central);
+    points_ = new PointsBar(workbench_, scale_, central);
     place(points_, kPointsBar);
 
-    help_ = new HelpPanel(workbench_, *this, central);
+    help_ = new HelpPanel(workbench_, commands_, scale_, central);
     place(help_, kHelpPanel);
 
     tabs_ = new QTabWidget(central);
     tabs_->setObjectName(QStringLiteral("Regkarte"));
     tabs_->setFocusPolicy(Qt::NoFocus);
-    handTools_ = new HandToolsPage(workbench_, *this, tabs_);
-    algorithms_ = new AlgorithmsPage(workbench_, *this, tabs_);
+    handTools_ = new HandToolsPage(workbench_, commands_, scale_, tabs_);
+    algorithms_ = new AlgorithmsPage(workbench_, commands_, scale_, tabs_);
     tabs_->addTab(handTools_, QStringLiteral("Handwerkzeuge"));
     tabs_->addTab(algorithms_, QStringLiteral("Algorithmen"));
     place(tabs_, kTabs);
-    help_->connectInfoButtons();
+    help_->connectInfoButtons(*this);
     connect(tabs_, &QTabWidget::currentChanged, this, [this](int index) { pageChosen(index); });
 
-    startScreen_ =
-        new StartScreenView(workbench_, *this, *help_, *tabs_, *quickEntry_, kHelpPanel, central);
+    startScreen_ = new StartScreenView(workbench_, commands_, scale_, *help_, *tabs_, *quickEntry_,
+                                       kHelpPanel, central);
 
     // Its action runs after every entry; the button itself is never shown.
     checkButton_ = new QPushButton(QStringLiteral("Vorgaben prüfen"), central);
@@ -145,8 +162,7 @@ void MainWindow::startUp() {
 }
 
 void MainWindow::perform(const std::function<void()>& operation) {
-    operation();
-    host_.flush();
+    commands_.perform(operation);
 }
 
 void MainWindow::render(unsigned dirtyMask, const std::array<bool, 81>& dirtyCells) {
@@ -185,10 +201,7 @@ void MainWindow::pageChosen(int index) {
 }
 
 void MainWindow::commitPendingEntry() {
-    QWidget* focused = QApplication::focusWidget();
-    // Losing the focus is what hands a cell's text to the board as an entry.
-    if (focused && dynamic_cast<PendingEntry*>(focused) && isAncestorOf(focused))
-        focused->clearFocus();
+    commands_.commitPendingEntry();
 }
 
 bool MainWindow::isUserCommand(QObject* watched, QEvent* e) const {
@@ -235,12 +248,7 @@ void MainWindow::chooseBoardColour() {
 }
 
 void MainWindow::transform(const std::function<void()>& command) {
-    if (workbench_.page == Page::HandTools) {
-        host_.showMessage(MessageIcon::Information, "Tavo",
-                          "Die Registerkarte 'Algorithmen' muß gewählt sein.", MessageButtons::Ok);
-        return;
-    }
-    if (command) perform(command);
+    commands_.transform(command);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {

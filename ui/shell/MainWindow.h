@@ -5,9 +5,11 @@
 #include <functional>
 #include <memory>
 
+#include "engine/Workbench.h"
+#include "ui/shell/CommandRunner.h"
 #include "ui/shell/QtHost.h"
 #include "ui/shell/Scale.h"
-#include "engine/Workbench.h"
+#include "ui/shell/WindowCommands.h"
 
 class QLineEdit;
 class QPushButton;
@@ -43,6 +45,7 @@ public:
     Workbench& workbench() { return workbench_; }
     QtHost& host() { return host_; }
     const Scale& scale() const { return scale_; }
+    CommandRunner& commands() { return commands_; }
 
     // Runs an operation of the workbench and shows its outcome before returning.
     void perform(const std::function<void()>& operation);
@@ -80,11 +83,14 @@ private:
     void renderPage();
     void pageChosen(int index);
     bool isUserCommand(QObject* watched, QEvent* e) const;
+    // What the menus, the toolbar and the board ask of the window.
+    WindowCommands windowCommands();
     void renderTexts();
 
     Scale scale_;
     QtHost host_;
     Workbench workbench_;
+    CommandRunner commands_;
     std::unique_ptr<MenuBar> menu_;
     std::unique_ptr<FileCommands> files_;
     ToolBar* toolBar_ = nullptr;

@@ -5,9 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "ui/commands/FileCommands.h"
-#include "ui/shell/MainWindow.h"
-#include "ui/commands/PrintCommand.h"
+#include "ui/shell/CommandRunner.h"
 
 namespace tavo::ui {
 
@@ -31,8 +29,9 @@ std::array<const char*, 2> groupCaptions(int sizeMode) {
 
 }  // namespace
 
-MenuBar::MenuBar(Workbench& workbench, MainWindow& window, QMenuBar* bar)
-    : workbench_(workbench), window_(window), bar_(bar) {
+MenuBar::MenuBar(Workbench& workbench, CommandRunner& commands, WindowCommands window,
+                 QMenuBar* bar)
+    : workbench_(workbench), commands_(commands), window_(std::move(window)), bar_(bar) {
     buildFileMenu();
     buildOrderMenu();
     buildShapeMenu();
@@ -69,7 +68,7 @@ QAction* MenuBar::addEntry(QMenu* menu, std::optional<Control> menuControl, cons
 
 MenuBar::Command MenuBar::operation(std::function<void(Workbench&)> op) {
     return [this, op = std::move(op)] {
-        window_.perform([&] { op(workbench_); });
+        commands_.perform([&] { op(workbench_); });
         // A refused command leaves the check marks where the engine has them.
         renderChecks();
     };
@@ -85,11 +84,11 @@ void MenuBar::buildFileMenu() {
     addEntry(menu, lock, QStringLiteral("Spiel bearbeiten"), QKeySequence(Qt::CTRL | Qt::Key_B),
              operation([](Workbench& wb) { wb.editGame(); }));
     addEntry(menu, lock, QStringLiteral("Spiel speichern"), QKeySequence(Qt::CTRL | Qt::Key_S),
-             [this] { window_.perform([this] { window_.fileCommands().saveGame(); }); });
+             [this] { commands_.perform(window_.saveGame); });
     addEntry(menu, lock, QStringLiteral("Spiel öffnen"), QKeySequence(Qt::CTRL | Qt::Key_O),
-             [this] { window_.perform([this] { window_.fileCommands().openGame(); }); });
+             [this] { commands_.perform(window_.openGame); });
     addEntry(menu, lock, QStringLiteral("Spiel drucken"), QKeySequence(Qt::CTRL | Qt::Key_D),
-             [this] { window_.perform([this] { window_.printing().print(); }); });
+             [this] { commands_.perform(window_.print); });
     addEntry(menu, lock, QStringLiteral("Programm beenden"), QKeySequence(Qt::CTRL | Qt::Key_E),
              [] { QApplication::quit(); });
 }
@@ -157,7 +156,7 @@ void MenuBar::buildTransformMenu() {
     QMenu* menu = addMenu(bar_, QStringLiteral("Abbilden"), lock);
     auto command = [this](void (Transformations::*transform)()) -> Command {
         return [this, transform] {
-            window_.transform([this, transform] { (workbench_.transformations().*transform)(); });
+            commands_.transform([this, transform] { (workbench_.transformations().*transform)(); });
         };
     };
     QMenu* rotate = addMenu(menu, QStringLiteral("Drehen"), lock);

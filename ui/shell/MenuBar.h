@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Workbench.h"
+#include "ui/shell/WindowCommands.h"
 
 class QAction;
 class QMenu;
@@ -16,14 +17,14 @@ class QWidget;
 
 namespace tavo::ui {
 
-class MainWindow;
+class CommandRunner;
 
 // The menu tree of the main window. Each menu and entry carries its caption (without the
 // access-key marker) as object name. An entry without a command is shown but disabled
 // until its command exists.
 class MenuBar {
 public:
-    MenuBar(Workbench& workbench, MainWindow& window, QMenuBar* bar);
+    MenuBar(Workbench& workbench, CommandRunner& commands, WindowCommands window, QMenuBar* bar);
 
     void render(unsigned dirtyMask);
 
@@ -56,7 +57,8 @@ private:
     void renderChecks();
 
     Workbench& workbench_;
-    MainWindow& window_;
+    CommandRunner& commands_;
+    WindowCommands window_;
     QMenuBar* bar_;
     std::vector<Menu> menus_;
     std::vector<Entry> entries_;

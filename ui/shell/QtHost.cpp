@@ -7,8 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
-
-#include "ui/shell/MainWindow.h"
+#include <QWidget>
 
 namespace tavo::ui {
 
@@ -105,7 +104,7 @@ void QtHost::flush() {
     dirtyMask_ = 0;
     dirtyCells_.fill(false);
     anyCellDirty_ = false;
-    window_.render(mask, cells);
+    render_(mask, cells);
 }
 
 std::optional<Rgb> QtHost::chooseColour(Rgb initial) {

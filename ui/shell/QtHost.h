@@ -9,9 +9,9 @@
 #include "engine/Host.h"
 #include "engine/Types.h"
 
-namespace tavo::ui {
+class QWidget;
 
-class MainWindow;
+namespace tavo::ui {
 
 // The engine's way out into the Qt window: collects what changed and hands it to the
 // window in one batch, keeps the event loop running during long operations, and shows
@@ -28,7 +28,11 @@ public:
     using FileDialogHandler = std::function<std::optional<std::string>(
         FileDialog, const std::string& directory, const std::string& preset)>;
 
-    explicit QtHost(MainWindow& window) : window_(window) {}
+    // Shows a batch of changes: a set of Change bits and the cells that changed.
+    using Renderer = std::function<void(unsigned dirtyMask, const std::array<bool, 81>& cells)>;
+
+    // window owns the dialogs; render shows what changed.
+    QtHost(QWidget& window, Renderer render) : window_(window), render_(std::move(render)) {}
 
     void yield() override;
     void waitForInput() override;
@@ -58,7 +62,8 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    MainWindow& window_;
+    QWidget& window_;
+    Renderer render_;
     std::array<bool, 81> dirtyCells_{};
     bool anyCellDirty_ = false;
     unsigned dirtyMask_ = 0;

@@ -3,36 +3,35 @@
 #include <QToolButton>
 #include <exception>
 
-#include "ui/commands/FileCommands.h"
-#include "ui/help/HelpPanel.h"
-#include "ui/shell/MainWindow.h"
-#include "ui/commands/PrintCommand.h"
 #include "painting/ToolBarIcons.h"
+#include "ui/shell/CommandRunner.h"
+#include "ui/shell/Scale.h"
 
 namespace tavo::ui {
 
-ToolBar::ToolBar(Workbench& workbench, MainWindow& window, QWidget* parent)
-    : QToolBar(parent), workbench_(workbench), window_(window) {
+ToolBar::ToolBar(Workbench& workbench, CommandRunner& commands, WindowCommands window,
+                 const Scale& scale, QWidget* parent)
+    : QToolBar(parent), workbench_(workbench), commands_(commands), window_(std::move(window)) {
     setObjectName(QStringLiteral("Toolbar1"));
     setMovable(false);
     setFloatable(false);
     setContextMenuPolicy(Qt::PreventContextMenu);
-    const int side = std::max(20, static_cast<int>(16 * window.scale().fontFactor()));
+    const int side = std::max(20, static_cast<int>(16 * scale.fontFactor()));
     setIconSize(QSize(side, side));
 
     auto transform = [this](void (Transformations::*command)()) {
         return [this, command] {
-            window_.transform([this, command] { (workbench_.transformations().*command)(); });
+            commands_.transform([this, command] { (workbench_.transformations().*command)(); });
         };
     };
     addButton(QStringLiteral("neu"), QStringLiteral("neues Spiel"), Kind::ChangesBoard,
               [this] { newPuzzle(); });
     addButton(QStringLiteral("öffnen"), QStringLiteral("Spieldatei öffnen"), Kind::ChangesBoard,
-              [this] { window_.perform([this] { window_.fileCommands().openGame(); }); });
+              [this] { commands_.perform(window_.openGame); });
     addButton(QStringLiteral("speichern"), QStringLiteral("Spiel speichern"), Kind::Plain,
-              [this] { window_.perform([this] { window_.fileCommands().saveGame(); }); });
+              [this] { commands_.perform(window_.saveGame); });
     addButton(QStringLiteral("drucken"), QStringLiteral("Spiel drucken"), Kind::Plain,
-              [this] { window_.perform([this] { window_.printing().print(); }); });
+              [this] { commands_.perform(window_.print); });
     addSeparator();
     addButton(QStringLiteral("fett"), QStringLiteral("Ratefelder fett"), Kind::Plain,
               operation([](Workbench& wb) { wb.setMarkWeight(true); }));
@@ -91,16 +90,15 @@ void ToolBar::addButton(const QString& key, const QString& toolTip, Kind kind,
 }
 
 std::function<void()> ToolBar::operation(std::function<void(Workbench&)> op) {
-    return [this, op = std::move(op)] { window_.perform([&] { op(workbench_); }); };
+    return [this, op = std::move(op)] { commands_.perform([&] { op(workbench_); }); };
 }
 
 void ToolBar::newPuzzle() {
     if (workbench_.sizeMode() == 0)
         window_.showQuickEntry();
     else
-        window_.perform([this] { workbench_.newGame(); });
-    HelpPanel& help = window_.helpPanel();
-    window_.perform([&help] { help.showHelpTopic(10); });
+        commands_.perform([this] { workbench_.newGame(); });
+    commands_.perform([this] { window_.showHelpTopic(10); });
 }
 
 void ToolBar::render(unsigned dirtyMask) {

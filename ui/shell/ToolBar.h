@@ -5,17 +5,20 @@
 #include <vector>
 
 #include "engine/Workbench.h"
+#include "ui/shell/WindowCommands.h"
 
 class QToolButton;
 
 namespace tavo::ui {
 
-class MainWindow;
+class CommandRunner;
+class Scale;
 
 // Toolbar1: eighteen buttons, each named by its key and explained by its tooltip.
 class ToolBar : public QToolBar {
 public:
-    ToolBar(Workbench& workbench, MainWindow& window, QWidget* parent);
+    ToolBar(Workbench& workbench, CommandRunner& commands, WindowCommands window,
+            const Scale& scale, QWidget* parent);
 
     void render(unsigned dirtyMask);
 
@@ -27,7 +30,8 @@ private:
     void newPuzzle();
 
     Workbench& workbench_;
-    MainWindow& window_;
+    CommandRunner& commands_;
+    WindowCommands window_;
     // Disabled together with the board while a computation runs.
     std::vector<QToolButton*> boardButtons_;
 };

@@ -1,0 +1,37 @@
+#include "ui/shell/CommandRunner.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "engine/Workbench.h"
+#include "ui/shell/PendingEntry.h"
+#include "ui/shell/QtHost.h"
+
+namespace tavo::ui {
+
+void CommandRunner::perform(const std::function<void()>& operation) {
+    operation();
+    host_.flush();
+}
+
+void CommandRunner::transform(const std::function<void()>& command) {
+    if (workbench_.page == Page::HandTools) {
+        host_.showMessage(MessageIcon::Information, "Tavo",
+                          "Die Registerkarte 'Algorithmen' muß gewählt sein.", MessageButtons::Ok);
+        return;
+    }
+    if (command) perform(command);
+}
+
+void CommandRunner::commitPendingEntry() {
+    QWidget* focused = QApplication::focusWidget();
+    // Losing the focus is what hands a cell's text to the board as an entry.
+    if (focused && dynamic_cast<PendingEntry*>(focused) && window_.isAncestorOf(focused))
+        focused->clearFocus();
+}
+
+std::optional<Rgb> CommandRunner::chooseColour(Rgb initial) {
+    return host_.chooseColour(initial);
+}
+
+}  // namespace tavo::ui
