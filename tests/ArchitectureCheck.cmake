@@ -1,0 +1,36 @@
+# Checks the layering of the sources; run as cmake -DSOURCE_DIR=<repo> -P ArchitectureCheck.cmake.
+# The engine and the file formats include no Qt header, and only the main window's own
+# files include MainWindow.h: panels get the workbench, the command runner and the scale.
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "SOURCE_DIR is not set")
+endif()
+
+set(violations "")
+
+function(scan_includes folders pattern what)
+  foreach(folder ${folders})
+    file(GLOB_RECURSE sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+    foreach(source ${sources})
+      file(RELATIVE_PATH relative "${SOURCE_DIR}" "${source}")
+      if(relative MATCHES "^ui/shell/MainWindow\\.(h|cpp)$" AND what STREQUAL "MainWindow.h")
+        continue()
+      endif()
+      file(STRINGS "${source}" lines REGEX "${pattern}")
+      foreach(line ${lines})
+        string(STRIP "${line}" line)
+        list(APPEND violations "${relative} includes ${what}: ${line}")
+      endforeach()
+    endforeach()
+  endforeach()
+  set(violations "${violations}" PARENT_SCOPE)
+endfunction()
+
+scan_includes("engine;io" "^[ \t]*#[ \t]*include[ \t]*<Q[A-Za-z]" "a Qt header")
+scan_includes("engine;io;painting;ui" "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*/)?MainWindow\\.h[\">]"
+              "MainWindow.h")
+
+if(violations)
+  list(JOIN violations "\n  " report)
+  message(FATAL_ERROR "Layering violated:\n  ${report}")
+endif()
+message(STATUS "Layering holds")
