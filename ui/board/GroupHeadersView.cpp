@@ -4,8 +4,8 @@
 #include <QScopedValueRollback>
 #include <cmath>
 
-#include "ui/board/BoardView.h"
 #include "painting/GroupPictures.h"
+#include "ui/board/BoardView.h"
 #include "ui/board/HeaderEdit.h"
 #include "ui/shell/MainWindow.h"
 
@@ -79,7 +79,7 @@ void GroupHeadersView::render(unsigned dirtyMask) {
         for (HeaderEdit* edit : columns_) renderHeader(edit);
     }
     if (dirtyMask & static_cast<unsigned>(Change::Controls))
-        bindings_.render(workbench_.controls, clear_);
+        bindings_.render(workbench_.controls(), clear_);
 }
 
 void GroupHeadersView::renderHeader(HeaderEdit* edit) {

@@ -16,10 +16,10 @@
 #include <QThread>
 #include <cmath>
 
+#include "io/TextImport.h"
 #include "ui/board/BoardDropTarget.h"
 #include "ui/board/BoardView.h"
 #include "ui/shell/MainWindow.h"
-#include "io/TextImport.h"
 
 namespace tavo::ui {
 
@@ -206,7 +206,7 @@ void QuickEntryPanel::paste() {
 
 void QuickEntryPanel::transfer() {
     // The board takes no lines while a search runs, and the lines stay as typed.
-    if (workbench_.stopRequested == 0) return;
+    if (workbench_.stopRequested() == 0) return;
     const std::array<std::string, 9> normalised = io::normaliseQuickLines(lineTexts());
     setLineTexts(normalised);
     window_.perform([&] { workbench_.transferLines(normalised); });

@@ -12,23 +12,23 @@
 #include <QTabWidget>
 #include <QTimer>
 
-#include "ui/panels/AlgorithmsPage.h"
 #include "painting/AppIcon.h"
 #include "ui/board/BoardDropTarget.h"
 #include "ui/board/BoardView.h"
 #include "ui/board/CandidateGridView.h"
-#include "ui/commands/FileCommands.h"
-#include "ui/panels/GameControlsFrame.h"
 #include "ui/board/GroupHeadersView.h"
-#include "ui/panels/HandToolsPage.h"
+#include "ui/board/SelectorBoxes.h"
+#include "ui/commands/FileCommands.h"
+#include "ui/commands/PrintCommand.h"
 #include "ui/help/HelpPanel.h"
+#include "ui/panels/AlgorithmsPage.h"
+#include "ui/panels/GameControlsFrame.h"
+#include "ui/panels/HandToolsPage.h"
+#include "ui/panels/PointsBar.h"
+#include "ui/panels/QuickEntryPanel.h"
+#include "ui/panels/StartScreenView.h"
 #include "ui/shell/MenuBar.h"
 #include "ui/shell/PendingEntry.h"
-#include "ui/panels/PointsBar.h"
-#include "ui/commands/PrintCommand.h"
-#include "ui/panels/QuickEntryPanel.h"
-#include "ui/board/SelectorBoxes.h"
-#include "ui/panels/StartScreenView.h"
 #include "ui/shell/ToolBar.h"
 
 namespace tavo::ui {
@@ -169,13 +169,13 @@ void MainWindow::render(unsigned dirtyMask, const std::array<bool, 81>& dirtyCel
     // Switching the page switches the candidate grid and clears the board: not while a
     // computation runs.
     if (dirtyMask & static_cast<unsigned>(Change::Controls))
-        tabs_->tabBar()->setEnabled(workbench_.controls.enabled(Control::toolbarBoard));
+        tabs_->tabBar()->setEnabled(workbench_.controls().enabled(Control::toolbarBoard));
 }
 
 void MainWindow::pageChosen(int index) {
     // The tab control has already switched (by a click or by Ctrl+Tab). While a computation
     // runs, the page stays: a page change switches the candidate grid under the search.
-    if (!workbench_.controls.enabled(Control::toolbarBoard)) {
+    if (!workbench_.controls().enabled(Control::toolbarBoard)) {
         renderPage();
         return;
     }
@@ -206,14 +206,14 @@ bool MainWindow::isUserCommand(QObject* watched, QEvent* e) const {
 }
 
 void MainWindow::renderTexts() {
-    setWindowTitle(QString::fromStdString(workbench_.caption));
-    const QString count = QString::fromStdString(workbench_.text1);
+    setWindowTitle(QString::fromStdString(workbench_.caption()));
+    const QString count = QString::fromStdString(workbench_.text1());
     if (givenCount_->text() != count) givenCount_->setText(count);
 }
 
 void MainWindow::renderPage() {
     const QSignalBlocker blocker(tabs_);
-    tabs_->setCurrentIndex(static_cast<int>(workbench_.page));
+    tabs_->setCurrentIndex(static_cast<int>(workbench_.page()));
 }
 
 void MainWindow::showQuickEntry() {
@@ -226,16 +226,13 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::chooseBoardColour() {
-    const auto colour = host_.chooseColour(workbench_.boardBackground);
+    const auto colour = host_.chooseColour(workbench_.boardBackground());
     if (!colour) return;
-    perform([&] {
-        workbench_.boardBackground = *colour;
-        host_.changed(Change::Board);
-    });
+    perform([&] { workbench_.setBoardBackground(*colour); });
 }
 
 void MainWindow::transform(const std::function<void()>& command) {
-    if (workbench_.page == Page::HandTools) {
+    if (workbench_.page() == Page::HandTools) {
         host_.showMessage(MessageIcon::Information, "Tavo",
                           "Die Registerkarte 'Algorithmen' muß gewählt sein.", MessageButtons::Ok);
         return;
@@ -261,7 +258,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
 void MainWindow::closeEvent(QCloseEvent* e) {
     // A running search must not ask its questions over a closed window.
     host_.beginShutdown();
-    if (workbench_.stopRequested == 0) perform([this] { workbench_.stopComputation(); });
+    if (workbench_.stopRequested() == 0) perform([this] { workbench_.stopComputation(); });
     e->accept();
 }
 

@@ -3,11 +3,11 @@
 #include <QToolButton>
 #include <exception>
 
+#include "painting/ToolBarIcons.h"
 #include "ui/commands/FileCommands.h"
+#include "ui/commands/PrintCommand.h"
 #include "ui/help/HelpPanel.h"
 #include "ui/shell/MainWindow.h"
-#include "ui/commands/PrintCommand.h"
-#include "painting/ToolBarIcons.h"
 
 namespace tavo::ui {
 
@@ -105,8 +105,8 @@ void ToolBar::newPuzzle() {
 
 void ToolBar::render(unsigned dirtyMask) {
     if (!(dirtyMask & static_cast<unsigned>(Change::Controls))) return;
-    setEnabled(workbench_.controls.enabled(Control::Toolbar1));
-    const bool on = workbench_.controls.enabled(Control::toolbarBoard);
+    setEnabled(workbench_.controls().enabled(Control::Toolbar1));
+    const bool on = workbench_.controls().enabled(Control::toolbarBoard);
     for (QToolButton* button : boardButtons_) button->setEnabled(on);
 }
 
