@@ -36,15 +36,15 @@ void BM_CountPuzzleRowwise(benchmark::State& state) {
     BenchHost host;
     tavo::Workbench wb(host);
     placePuzzle(wb);
-    wb.showSolutions = false;
+    wb.setShowSolutions(false);
     std::int64_t tests = 0;
     for (auto _ : state) {
         wb.solvePuzzle();
-        tests += wb.testCount;
+        tests += wb.testCount();
     }
     state.counters["tested_digits_per_s"] =
         benchmark::Counter(static_cast<double>(tests), benchmark::Counter::kIsRate);
-    state.counters["tests"] = static_cast<double>(wb.testCount);
+    state.counters["tests"] = static_cast<double>(wb.testCount());
 }
 BENCHMARK(BM_CountPuzzleRowwise)
     ->Unit(benchmark::kMillisecond)
@@ -82,7 +82,7 @@ void BM_CompleteEmptyBoard(benchmark::State& state) {
         state, [](tavo::Workbench&, BenchHost&) {},
         [](tavo::Workbench& wb, BenchHost&) {
             wb.completeTemplate();
-            return wb.testCount;  // the last pass's count
+            return wb.testCount();  // the last pass's count
         });
 }
 BENCHMARK(BM_CompleteEmptyBoard)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -99,7 +99,7 @@ void BM_ReduceToMinimal(benchmark::State& state) {
             std::int64_t tests = 0;
             while (host.lastMessage.empty()) {
                 wb.reducePuzzle();
-                tests += wb.testCount;
+                tests += wb.testCount();
             }
             return tests;
         });

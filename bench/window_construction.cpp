@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/shell/MainWindow.h"
 #include "WindowBench.h"
+#include "ui/shell/MainWindow.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
         auto start = Clock::now();
         complete->click();
         completions.push_back(seconds(Clock::now() - start));
-        const int completed = wb.givenCount;
+        const int completed = wb.givenCount();
 
         reducedToTheEnd = false;
         int presses = 0;
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
         }
         reductions.push_back(seconds(Clock::now() - start));
         int reduced = 0;
-        for (const tavo::Cell& c : wb.board.cells) reduced += c.kind == tavo::CellKind::Given;
+        for (const tavo::Cell& c : wb.board().cells) reduced += c.kind == tavo::CellKind::Given;
         std::printf(
             "seed %d: completed to %d givens in %.3f s, reduced to %d in %d presses, "
             "%.3f s\n",

@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/board/CellFrame.h"
-#include "ui/shell/MainWindow.h"
-#include "ui/panels/QuickEntryPanel.h"
 #include "WindowBench.h"
+#include "ui/board/CellFrame.h"
+#include "ui/panels/QuickEntryPanel.h"
+#include "ui/shell/MainWindow.h"
 
 using namespace tavo;
 namespace {
@@ -71,7 +71,7 @@ double quantile(std::vector<double> v, double q) {
 int shownMark(const Workbench& wb, int c, int from) {
     for (int i = 0; i < 9; ++i) {
         const int m = 9 * c + (from + i) % 9;
-        if (wb.marks[static_cast<std::size_t>(m)].markShown) return m;
+        if (wb.marks()[static_cast<std::size_t>(m)].markShown) return m;
     }
     return -1;
 }

@@ -19,12 +19,12 @@
 #include <utility>
 #include <vector>
 
+#include "WindowBench.h"
 #include "painting/BoardPrinter.h"
 #include "ui/board/BoardView.h"
-#include "ui/shell/MainWindow.h"
 #include "ui/commands/PrintCommand.h"
 #include "ui/panels/QuickEntryPanel.h"
-#include "WindowBench.h"
+#include "ui/shell/MainWindow.h"
 
 using namespace tavo;
 namespace {
@@ -80,7 +80,7 @@ void writeShapes(ui::MainWindow& window, const QString& folder) {
         {"6x6-3x2",
          [](Workbench& wb) {
              wb.cmd6r1();
-             wb.board.setShape(2, 1);
+             wb.boardForTest().setShape(2, 1);
              wb.setCell(0, 1, CellKind::Given);
          }},
         {"6x6-doppelt",

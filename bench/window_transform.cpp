@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/shell/MainWindow.h"
 #include "WindowBench.h"
+#include "ui/shell/MainWindow.h"
 
 namespace {
 
@@ -31,13 +31,13 @@ void fillBoard(tavo::ui::MainWindow& window) {
         for (int k = 0; k < 81; ++k)
             if (kSamplePuzzle[k] != '0')
                 wb.setCell(k, kSamplePuzzle[k] - '0', tavo::CellKind::Given);
-        wb.board.readBoard();
+        wb.boardForTest().readBoard();
         wb.candidateGridOn();
     });
     // The board is rotated by now: set what is free, whatever digit fits there.
     window.perform([&] {
         for (int k = 0; k < 81; ++k) {
-            if (wb.board.cells[k].digit != 0) continue;
+            if (wb.board().cells[k].digit != 0) continue;
             for (int d = 1; d <= 9; ++d) {
                 if (!wb.isPlaceable(d, k / 9, k % 9)) continue;
                 wb.clickMark(9 * k + d - 1, tavo::MouseButton::Left);

@@ -4,17 +4,17 @@
 
 namespace tavo {
 
-Workbench::Workbench(Host& host) : host_(&host), history_(kHistorySlots) {
+Workbench::Workbench(Host& host) : host_(&host) {
     rng_.seed(
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    board.setShape(0, 0);
-    board.clearSolverArrays();
-    controls.show(Control::cmdloes2a, false);
-    controls.show(Control::Command4, false);
-    controls.show(Control::vScroll2, false);
-    controls.enable(Control::CmdRasteraus, false);
-    controls.enable(Control::cmdZurueck, false);
-    controls.enable(Control::cmdVor, false);
+    board_.setShape(0, 0);
+    board_.clearSolverArrays();
+    texts_.controls.show(Control::cmdloes2a, false);
+    texts_.controls.show(Control::Command4, false);
+    texts_.controls.show(Control::vScroll2, false);
+    texts_.controls.enable(Control::CmdRasteraus, false);
+    texts_.controls.enable(Control::cmdZurueck, false);
+    texts_.controls.enable(Control::cmdVor, false);
     transformations_.scatterPermutationTiles();
 }
 
@@ -24,14 +24,24 @@ double Workbench::random() {
 }
 
 void Workbench::setCell(int k, int digit, CellKind kind) {
-    board.cells[k].digit = digit;
-    board.setKind(k, kind);
+    board_.cells[k].digit = digit;
+    board_.setKind(k, kind);
     host_->cellChanged(k);
 }
 
 void Workbench::setCellDigit(int k, int digit) {
-    board.cells[k].digit = digit;
+    board_.cells[k].digit = digit;
     host_->cellChanged(k);
+}
+
+void Workbench::setBoardBackground(Rgb colour) {
+    texts_.boardBackground = colour;
+    host_->changed(Change::Board);
+}
+
+void Workbench::setShowSolutions(bool show) {
+    search_.showSolutions = show;
+    host_->changed(Change::Controls);
 }
 
 void Workbench::notifyAll() {
@@ -42,13 +52,14 @@ void Workbench::notifyAll() {
 }
 
 std::string Workbench::counterDisplay(int which) const {
-    if (!counterShown[which]) return {};
-    const std::int64_t values[4] = {testCount, setCount, retreatCount, solutionCount};
+    if (!search_.counterShown[which]) return {};
+    const std::int64_t values[4] = {search_.testCount, search_.setCount, search_.retreatCount,
+                                    search_.solutionCount};
     return formatNumber(values[which]);
 }
 
 std::string Workbench::computeTimeText() const {
-    return computeTimeShown ? formatComputeTime(computeSeconds) : std::string{};
+    return search_.computeTimeShown ? formatComputeTime(search_.computeSeconds) : std::string{};
 }
 
 }  // namespace tavo

@@ -5,45 +5,26 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assistant/Assistant.h"
 #include "engine/board/Board.h"
+#include "engine/construction/ConstructionState.h"
 #include "engine/Controls.h"
-#include "engine/grouptable/GroupTable.h"
 #include "engine/files/GameFiles.h"
+#include "engine/grouptable/GroupTable.h"
+#include "engine/handsolving/CandidateGridState.h"
+#include "engine/history/HistoryState.h"
+#include "engine/history/PointsClockState.h"
 #include "engine/Host.h"
-#include "engine/transform/Transformations.h"
+#include "engine/search/SearchState.h"
 #include "engine/start/StartScreen.h"
+#include "engine/transform/Transformations.h"
 #include "engine/Types.h"
+#include "engine/WindowTexts.h"
 
 namespace tavo {
-
-// One candidate mark: digit d of cell c, markIndex m = 9·c + d − 1. Rectangles and font
-// sizes follow from the board shape and the state, so they are not stored.
-struct CandidateMark {
-    bool markAllowed = true;
-    int markSet = 0;
-    bool markShown = false;
-    Rgb ink = grey(170);
-    Rgb fill = palette::colorFree;
-    bool bold = false;  // not part of the history
-};
-
-// The state that undo and redo restore: every mark (without its weight) and every cell.
-struct HistorySnapshot {
-    struct Mark {
-        bool markAllowed = true;
-        std::uint8_t markSet = 0;
-        bool markShown = false;
-        Rgb ink;
-        Rgb fill;
-    };
-    std::array<Mark, 729> marks{};
-    std::array<bool, 81> frameShown{};
-    std::array<Cell, 81> cells{};
-    std::array<std::uint8_t, 81> values{};
-};
 
 enum class MouseButton { Left = 1, Right = 2, Other = 3 };
 enum class ArrowKey { Left, Right, Up, Down };
@@ -61,37 +42,27 @@ public:
     double random();
 
     // --- board model ------------------------------------------------------------------
-    Board board;
-    int sizeMode() const { return board.sizeMode(); }
-    int sixVariant() const { return board.sixVariant(); }
-    int side() const { return board.side(); }
-
-    int stopRequested = 1;
-    int constructionDone = 0;
-    std::string solveMode;    // "" or "erfinder"
-    std::string quietFinish;  // "" or "ja"
-    int stepMode = 0;
-    int stepRequested = 0;
-    int conflictFound = 0;
-    int givenCount = 0;
+    const Board& board() const { return board_; }
+    int sizeMode() const { return board_.sizeMode(); }
+    int sixVariant() const { return board_.sixVariant(); }
+    int side() const { return board_.side(); }
+    int givenCount() const { return search_.givenCount; }
 
     void checkGivens();
-    bool isPlaceable(int d, int row, int col) const { return board.isPlaceable(d, row, col); }
+    bool isPlaceable(int d, int row, int col) const { return board_.isPlaceable(d, row, col); }
     // Shows digit and kind of cell k and tells the view.
     void setCell(int k, int digit, CellKind kind);
     void setCellDigit(int k, int digit);
 
     // --- texts the window shows -------------------------------------------------------
-    std::string caption = "Tavo2.3";
-    std::string text1;                                                // given count
-    std::string text3 = "von links nach rechts und oben nach unten";  // order text
-    std::string text4 = "5";                                          // random count
-    std::string historyText = "1";                                    // txtHistorie
-    std::string pointsText = "200";                                   // lblPunktenum
-    Rgb boardBackground = palette::boardBackground9;
-    Controls controls;
-    bool showSolutions = true;  // Option1(0) "Lösungen zeigen", else Option1(1) "nur zählen"
-    Page page = Page::Algorithms;
+    const std::string& caption() const { return texts_.caption; }
+    const std::string& text1() const { return texts_.text1; }  // given count
+    const std::string& text3() const { return texts_.text3; }  // order text
+    const std::string& text4() const { return texts_.text4; }  // random count
+    Rgb boardBackground() const { return texts_.boardBackground; }
+    void setBoardBackground(Rgb colour);
+    const Controls& controls() const { return texts_.controls; }
+    Page page() const { return texts_.page; }
 
     // --- manual entry -----------------------------------------------------------------
     // Returns the text the cell shows after the focus came in.
@@ -102,7 +73,7 @@ public:
     void checkEntries();
     void newGame();   // "neues Spiel eingeben"
     void editGame();  // "Spiel bearbeiten"
-    bool cellsLocked() const { return gridOn; }
+    bool cellsLocked() const { return grid_.gridOn; }
     bool validDigit(char c) const { return c >= '1' && c < '1' + side(); }
 
     // --- tab pages ----------------------------------------------------------------------
@@ -113,24 +84,26 @@ public:
     const StartScreen& startScreen() const { return startScreen_; }
 
     // --- search orders ------------------------------------------------------------------
-    SearchOrderKind selectedOrder = SearchOrderKind::ForwardRows;
+    SearchOrderKind selectedOrder() const { return search_.selectedOrder; }
     void selectOrder(SearchOrderKind kind);
     // "vorwärts zeilenweise" when "Minimalprinzip" is the selected order.
     void fallbackFromMinimal();
     static const char* orderText(SearchOrderKind kind);
 
     // --- backtracking search --------------------------------------------------------------
-    int searchPos = 0;
-    int deepestPos = 0;
-    std::int64_t testCount = 0;
-    std::int64_t setCount = 0;
-    std::int64_t retreatCount = 0;
-    std::int64_t solutionCount = 0;
-    double computeStart = 0;
-    double computeSeconds = 0;
-    // Whether each display shows its counter (Command1 and the solver clear them).
-    std::array<bool, 4> counterShown{};
-    bool computeTimeShown = false;
+    int stopRequested() const { return search_.stopRequested; }
+    int constructionDone() const { return search_.constructionDone; }
+    SolveMode solveMode() const { return search_.solveMode; }
+    FinishMode quietFinish() const { return search_.quietFinish; }
+    int stepMode() const { return search_.stepMode; }
+    int conflictFound() const { return search_.conflictFound; }
+    std::int64_t testCount() const { return search_.testCount; }
+    std::int64_t setCount() const { return search_.setCount; }
+    std::int64_t retreatCount() const { return search_.retreatCount; }
+    std::int64_t solutionCount() const { return search_.solutionCount; }
+    double computeSeconds() const { return search_.computeSeconds; }
+    bool showSolutions() const { return search_.showSolutions; }
+    void setShowSolutions(bool show);  // Option1(0) "Lösungen zeigen", Option1(1) "nur zählen"
     enum CounterDisplay { Tests = 0, Sets = 1, Retreats = 2, Solutions = 3 };
     std::string counterDisplay(int which) const;
     std::string computeTimeText() const;
@@ -147,9 +120,9 @@ public:
     void clearCounterDisplays();  // Command1
 
     // --- construction --------------------------------------------------------------------
-    double progressFraction = 0;  // picRed; 0 = cleared
-    int randomCount = 5;
-    int randomLimit = 50;
+    double progressFraction() const { return construction_.progressFraction; }  // picRed
+    int randomCount() const { return construction_.randomCount; }
+    int randomLimit() const { return construction_.randomLimit; }
     void completeTemplate();
     void reducePuzzle();
     void drawRandomTemplate();
@@ -160,7 +133,7 @@ public:
     void clearGreen();
 
     // --- board shapes ------------------------------------------------------------------
-    int keepPermutationTiles = 0;
+    int keepPermutationTiles() const { return keepPermutationTiles_; }
     void cmd9();
     void cmd4();
     void cmd6r1();
@@ -180,12 +153,12 @@ public:
     std::array<std::string, 9> boardLines() const;
 
     // --- candidate grid ------------------------------------------------------------------
-    std::array<CandidateMark, 729> marks{};
-    std::array<bool, 81> frameShown{};
-    bool gridOn = false;
-    int markShade = 17;
-    Rgb colorExcluded = palette::colorExcludedStart;
-    Rgb colorMark = palette::colorMarkStart;
+    const std::array<CandidateMark, 729>& marks() const { return grid_.marks; }
+    const std::array<bool, 81>& frameShown() const { return grid_.frameShown; }
+    bool gridOn() const { return grid_.gridOn; }
+    int markShade() const { return grid_.markShade; }
+    Rgb colorExcluded() const { return grid_.colorExcluded; }
+    Rgb colorMark() const { return grid_.colorMark; }
     void candidateGridOn();
     void candidateGridOff();
     void clickMark(int m, MouseButton button);
@@ -199,9 +172,10 @@ public:
     int markRows() const { return sizeMode() == 0 ? 3 : 2; }
 
     // --- history -------------------------------------------------------------------------
-    static constexpr int kHistorySlots = 201;
-    int historyPos = 1;
-    int historyEnd = 1;
+    static constexpr int kHistorySlots = HistoryState::kSlots;
+    int historyPos() const { return history_.historyPos; }
+    int historyEnd() const { return history_.historyEnd; }
+    const std::string& historyText() const { return history_.historyText; }  // txtHistorie
     void recordHistory();
     void restoreHistory();
     void resetHistory();
@@ -213,8 +187,9 @@ public:
     const Assistant& assistant() const { return assistant_; }
 
     // --- points clock ----------------------------------------------------------------------
-    int elapsedTicks = 0;
-    bool pointsBarVisible = false;
+    int elapsedTicks() const { return clock_.elapsedTicks; }
+    bool pointsBarVisible() const { return clock_.pointsBarVisible; }
+    const std::string& pointsText() const { return clock_.pointsText; }  // lblPunktenum
     void pointsTick();
     void showPointsBar();
     void hidePointsBar();
@@ -223,7 +198,22 @@ public:
     GroupTable& groupTable() { return groupTable_; }
     const GroupTable& groupTable() const { return groupTable_; }
 
+    // --- test set-up: states a test cannot reach through the operations in a few steps ------
+    Board& boardForTest() { return board_; }
+    CandidateMark& markForTest(int m) { return grid_.marks[m]; }
+    void setStopRequestedForTest(int v) { search_.stopRequested = v; }
+    void setSolveModeForTest(SolveMode mode) { search_.solveMode = mode; }
+    void setCaptionForTest(std::string caption) { texts_.caption = std::move(caption); }
+    void setElapsedTicksForTest(int ticks) { clock_.elapsedTicks = ticks; }
+
 private:
+    // The engine's subsystems change the workbench's state through its private parts.
+    friend class Assistant;
+    friend class GameFiles;
+    friend class GroupTable;
+    friend class StartScreen;
+    friend class Transformations;
+
     void minimalPrinciple();
     int peerCount(int k, bool countDistinct, const std::array<bool, 82>& occupied) const;
     void endByExhaustion();
@@ -234,11 +224,19 @@ private:
     void setTemplateCount(int count);
     void snapshotInto(HistorySnapshot& s) const;
     void takeBackMark(int m);
+    void placeMark(int m);
     void notifyAll();
 
     Host* host_;
     std::mt19937_64 rng_;
-    std::vector<HistorySnapshot> history_;
+    Board board_;
+    SearchState search_;
+    ConstructionState construction_;
+    CandidateGridState grid_;
+    HistoryState history_;
+    PointsClockState clock_;
+    WindowTexts texts_;
+    int keepPermutationTiles_ = 0;
     GroupTable groupTable_{*this};
     Transformations transformations_{*this};
     StartScreen startScreen_{*this};

@@ -77,7 +77,7 @@ private:
 
     void drawCell(int r, int c) {
         const int k = 9 * r + c;
-        const Cell& cell = wb_.board.cells[static_cast<std::size_t>(k)];
+        const Cell& cell = wb_.board().cells[static_cast<std::size_t>(k)];
         const QRectF rect = square(r, c);
         if (cell.kind == CellKind::Given) {
             p_.fillRect(rect, kGivenFill);
@@ -95,9 +95,9 @@ private:
 
     // The marks the user sees in an empty cell, small and in their screen ink.
     void drawCandidates(int k, int r, int c) {
-        if (!wb_.frameShown[static_cast<std::size_t>(k)]) return;
+        if (!wb_.frameShown()[static_cast<std::size_t>(k)]) return;
         for (int d = 1; d <= 9; ++d) {
-            const CandidateMark& mark = wb_.marks[static_cast<std::size_t>(9 * k + d - 1)];
+            const CandidateMark& mark = wb_.marks()[static_cast<std::size_t>(9 * k + d - 1)];
             if (!mark.markShown || mark.markSet == 1) continue;
             // Centred in its third of the cell, as on the screen: at the third's left
             // edge a digit would run into the outline and half under a box line.

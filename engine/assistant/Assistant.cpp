@@ -20,13 +20,13 @@ Assistant::Assistant(Workbench& workbench)
 }
 
 Rgb Assistant::finderButtonColour(Finder f) const {
-    return activeFinder_ == f ? wb_.colorMark : palette::finderIdle;
+    return activeFinder_ == f ? wb_.grid_.colorMark : palette::finderIdle;
 }
 
 bool Assistant::cellOpen(int c) const {
-    if (!wb_.gridOn || !wb_.frameShown[c]) return false;
+    if (!wb_.grid_.gridOn || !wb_.grid_.frameShown[c]) return false;
     for (int m = 9 * c; m < 9 * c + 9; ++m)
-        if (wb_.marks[m].markSet == 1) return false;
+        if (wb_.grid_.marks[m].markSet == 1) return false;
     return true;
 }
 
@@ -37,7 +37,7 @@ UnitState Assistant::unitState() const {
         UnitCell& cell = unit[p];
         cell.open = cellOpen(c);
         for (int d = 1; d <= 9; ++d) {
-            const CandidateMark& mark = wb_.marks[9 * c + d - 1];
+            const CandidateMark& mark = wb_.grid_.marks[9 * c + d - 1];
             const auto bit = static_cast<DigitSet>(1u << (d - 1));
             if (mark.markShown) cell.shown |= bit;
             if (!mark.markAllowed) cell.excluded |= bit;
@@ -55,7 +55,8 @@ void Assistant::runFinder(Finder f) {
         if (paint[p] == 0) continue;
         const int c = unitCells_[p];
         for (int d = 1; d <= 9; ++d)
-            if (paint[p] & (1u << (d - 1))) wb_.marks[9 * c + d - 1].fill = wb_.colorMark;
+            if (paint[p] & (1u << (d - 1)))
+                wb_.grid_.marks[9 * c + d - 1].fill = wb_.grid_.colorMark;
         wb_.host().cellChanged(c);
     }
 }
@@ -102,7 +103,7 @@ void Assistant::chooseHighlightSwatch(int i) {
 
 void Assistant::chooseHighlightColour(Rgb colour) {
     highlightSample_ = colour;
-    wb_.colorMark = colour == kWhite ? kNearWhite : colour;
+    wb_.grid_.colorMark = colour == kWhite ? kNearWhite : colour;
     deactivate();
 }
 
@@ -112,30 +113,30 @@ void Assistant::chooseExclusionSwatch(int i) {
 }
 
 void Assistant::chooseExclusionColour(Rgb colour) {
-    wb_.colorExcluded = colour;
+    wb_.grid_.colorExcluded = colour;
     wb_.host().changed(Change::Controls);
 }
 
 void Assistant::toggleDigit(int d) {
     if (d < 1 || d > 9) return;
     Rgb& button = digitButtons_[static_cast<std::size_t>(d - 1)];
-    const bool lit = button == wb_.colorMark;
-    button = lit ? kUnlitDigit : wb_.colorMark;
+    const bool lit = button == wb_.grid_.colorMark;
+    button = lit ? kUnlitDigit : wb_.grid_.colorMark;
     for (int c = 0; c < Board::kCells; ++c) {
-        if (!wb_.frameShown[c]) continue;
-        CandidateMark& mark = wb_.marks[9 * c + d - 1];
+        if (!wb_.grid_.frameShown[c]) continue;
+        CandidateMark& mark = wb_.grid_.marks[9 * c + d - 1];
         if (mark.markSet == 1) continue;
         if (lit)
             mark.fill = palette::colorFree;
         else if (mark.markAllowed)
-            mark.fill = wb_.colorMark;
+            mark.fill = wb_.grid_.colorMark;
     }
     wb_.host().changed(Change::Marks);
     wb_.host().changed(Change::Controls);
 }
 
 void Assistant::highlightsOff() {
-    for (CandidateMark& mark : wb_.marks)
+    for (CandidateMark& mark : wb_.grid_.marks)
         if (mark.markSet != 1) mark.fill = palette::colorFree;
     greyDigitButtons();
     wb_.host().changed(Change::Marks);

@@ -2,8 +2,8 @@
 #include <array>
 #include <string>
 
-#include "engine/assistant/Assistant.h"
 #include "engine/Workbench.h"
+#include "engine/assistant/Assistant.h"
 
 namespace tavo {
 
@@ -25,21 +25,21 @@ void Assistant::setRunning(bool on) {
     running_ = on;
     // Everything that could change the board under the run rests while it waits in the
     // event loop; the handlers that look at stopRequested do nothing meanwhile.
-    wb_.controls.hold(on);
-    wb_.stopRequested = on ? 0 : 1;
+    wb_.texts_.controls.hold(on);
+    wb_.search_.stopRequested = on ? 0 : 1;
     wb_.host().changed(Change::Controls);
 }
 
 void Assistant::rebuildKeepingExclusions() {
     std::array<bool, 729> excluded{};
-    for (int m = 0; m < 729; ++m) excluded[m] = !wb_.marks[m].markAllowed;
+    for (int m = 0; m < 729; ++m) excluded[m] = !wb_.grid_.marks[m].markAllowed;
     wb_.candidateGridOff();
     wb_.candidateGridOn();
     wb_.combCandidates();
     for (int m = 0; m < 729; ++m) {
         if (!excluded[m]) continue;
-        wb_.marks[m].markAllowed = false;
-        wb_.marks[m].ink = wb_.colorExcluded;
+        wb_.grid_.marks[m].markAllowed = false;
+        wb_.grid_.marks[m].ink = wb_.grid_.colorExcluded;
     }
     wb_.host().changed(Change::Marks);
 }
@@ -56,11 +56,11 @@ void Assistant::sweep(Finder f, const std::array<UnitFamily, 3>& order) {
 
 void Assistant::placeHighlighted() {
     for (globindex_ = 0; globindex_ < 729; ++globindex_) {
-        const CandidateMark& mark = wb_.marks[globindex_];
+        const CandidateMark& mark = wb_.grid_.marks[globindex_];
         // Judged after the combing of each placement: a mark the new digit rules out, and
         // the second highlighted mark of a cell just filled, are passed over.
-        if (!mark.markShown || !(mark.fill == wb_.colorMark)) continue;
-        if (wb_.board.cellValue(globindex_ / 9) != 0) continue;
+        if (!mark.markShown || !(mark.fill == wb_.grid_.colorMark)) continue;
+        if (wb_.board_.cellValue(globindex_ / 9) != 0) continue;
         ++filled_;
         wb_.setOrTakeBackMark(globindex_);
         wb_.combCandidates();
@@ -113,7 +113,7 @@ void Assistant::strategicSolve() {
     rebuildKeepingExclusions();
     filled_ = 0;
     for (int k = 0; k < Board::kCells; ++k)
-        if (wb_.board.cellValue(k) != 0) ++filled_;
+        if (wb_.board_.cellValue(k) != 0) ++filled_;
     started_ = filled_;
     passes_ = 0;
     setRunning(true);
@@ -136,7 +136,7 @@ void Assistant::handOverToBacktracking() {
     wb_.selectOrder(SearchOrderKind::Minimal);
     wb_.solvePuzzle();
     // The search took the set digits as fixed cells; the marks no longer hold them.
-    for (CandidateMark& mark : wb_.marks) mark.markSet = 0;
+    for (CandidateMark& mark : wb_.grid_.marks) mark.markSet = 0;
     wb_.host().changed(Change::Marks);
 }
 

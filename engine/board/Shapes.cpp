@@ -4,15 +4,15 @@
 namespace tavo {
 
 void Workbench::cmd9() {
-    if (stopRequested == 0) return;
+    if (search_.stopRequested == 0) return;
     resetHistory();
-    keepPermutationTiles = 0;
-    board.setShape(0, sixVariant());
-    randomLimit = 50;
+    keepPermutationTiles_ = 0;
+    board_.setShape(0, sixVariant());
+    construction_.randomLimit = 50;
     layoutBoard();
-    controls.show(Control::cmdTauscheBlock, true);
+    texts_.controls.show(Control::cmdTauscheBlock, true);
     clearAll();
-    controls.enable(Control::menuMinimalprinzip, true);
+    texts_.controls.enable(Control::menuMinimalprinzip, true);
     notifyAll();
 }
 
@@ -29,32 +29,33 @@ void Workbench::cmd6r12() {
 // The 4x4 and 6x6 commands; "6x6 normal" resets the history before it switches the grid
 // off, the others after.
 void Workbench::shapeCommand(int newSizeMode, int newSixVariant, bool historyFirst) {
-    if (stopRequested == 0) return;
+    if (search_.stopRequested == 0) return;
     if (historyFirst) resetHistory();
-    keepPermutationTiles = 0;
+    keepPermutationTiles_ = 0;
     candidateGridOff();
     if (!historyFirst) resetHistory();
-    board.setShape(newSizeMode, board.sixVariant());
+    board_.setShape(newSizeMode, board_.sixVariant());
     setTemplateCount(1);
-    board.setShape(newSizeMode, newSixVariant);
+    board_.setShape(newSizeMode, newSixVariant);
     if (newSizeMode == 2) gameFiles_.noteSixVariantChosen();
     layoutBoard();
-    controls.show(Control::cmdTauscheBlock, false);
+    texts_.controls.show(Control::cmdTauscheBlock, false);
     clearAll();
     clearAll();
-    controls.enable(Control::menuMinimalprinzip, false);
+    texts_.controls.enable(Control::menuMinimalprinzip, false);
     selectOrder(SearchOrderKind::ForwardRows);
     notifyAll();
 }
 
 void Workbench::layoutBoard() {
-    for (auto& mark : marks) mark.markShown = false;
-    frameShown.fill(false);
+    for (auto& mark : grid_.marks) mark.markShown = false;
+    grid_.frameShown.fill(false);
     hidePointsBar();
-    for (int k = 0; k < Board::kCells; ++k) board.setKind(k, CellKind::Free);
-    boardBackground = sizeMode() == 0 ? palette::boardBackground9 : palette::boardBackgroundSmall;
-    transformations_.boardLaidOut(keepPermutationTiles != 0);
-    keepPermutationTiles = 0;
+    for (int k = 0; k < Board::kCells; ++k) board_.setKind(k, CellKind::Free);
+    texts_.boardBackground =
+        sizeMode() == 0 ? palette::boardBackground9 : palette::boardBackgroundSmall;
+    transformations_.boardLaidOut(keepPermutationTiles_ != 0);
+    keepPermutationTiles_ = 0;
     host_->changed(Change::Board);
     host_->changed(Change::Marks);
 }

@@ -16,44 +16,44 @@ int limitForShape(int sizeMode) {
 }  // namespace
 
 void Workbench::setTemplateCount(int count) {
-    randomLimit = limitForShape(sizeMode());
-    if (count != randomCount) {
+    construction_.randomLimit = limitForShape(sizeMode());
+    if (count != construction_.randomCount) {
         countChanged(count);
     } else {
-        text1 = std::to_string(count);
-        text4 = std::to_string(count);
+        texts_.text1 = std::to_string(count);
+        texts_.text4 = std::to_string(count);
     }
     host_->changed(Change::Texts);
     host_->changed(Change::Controls);
 }
 
 void Workbench::countChanged(int count) {
-    if (stopRequested == 0) return;
-    randomCount = count;
-    text1 = std::to_string(count);
-    text4 = std::to_string(count);
+    if (search_.stopRequested == 0) return;
+    construction_.randomCount = count;
+    texts_.text1 = std::to_string(count);
+    texts_.text4 = std::to_string(count);
     host_->changed(Change::Texts);
     drawRandomTemplate();
 }
 
 void Workbench::countScrolling(int count) {
-    if (stopRequested == 0) return;
-    randomCount = count;
-    text1 = std::to_string(count);
+    if (search_.stopRequested == 0) return;
+    construction_.randomCount = count;
+    texts_.text1 = std::to_string(count);
     host_->changed(Change::Texts);
     drawRandomTemplate();
 }
 
 void Workbench::drawRandomTemplate() {
-    if (stopRequested == 0) return;
-    const int m = randomCount;
-    text1 = std::to_string(m);
+    if (search_.stopRequested == 0) return;
+    const int m = construction_.randomCount;
+    texts_.text1 = std::to_string(m);
     const int n = side();
     bool done = false;
     for (int start = 0; start < kMaxFreshStarts && !done; ++start) {
-        board.clearSolverArrays();
+        board_.clearSolverArrays();
         clearAll();
-        randomLimit = limitForShape(sizeMode());
+        construction_.randomLimit = limitForShape(sizeMode());
         done = true;
         for (int i = 1; i <= m && done; ++i) {
             int k = 0;
@@ -65,25 +65,25 @@ void Workbench::drawRandomTemplate() {
                     const int row = static_cast<int>(random() * n);
                     k = row * 9 + col;
                 }
-            } while (board.cellFixed[k] != 0);
+            } while (board_.cellFixed[k] != 0);
             int d = 0;
             int draws = 0;
             do {
                 d = static_cast<int>(random() * n) + 1;
                 ++draws;
-            } while (!board.isPlaceable(d, k / 9, k % 9) && draws < 50);
-            if (!board.isPlaceable(d, k / 9, k % 9)) {
+            } while (!board_.isPlaceable(d, k / 9, k % 9) && draws < 50);
+            if (!board_.isPlaceable(d, k / 9, k % 9)) {
                 done = false;
                 break;
             }
             setCell(k, d, CellKind::Given);
-            board.setCellValue(k, d);
-            board.cellFixed[k] = 1;
+            board_.setCellValue(k, d);
+            board_.cellFixed[k] = 1;
         }
     }
     if (!done) placeTemplateDigits();
-    counterShown[Retreats] = false;
-    counterShown[Solutions] = false;
+    search_.counterShown[Retreats] = false;
+    search_.counterShown[Solutions] = false;
     host_->changed(Change::Counters);
     host_->changed(Change::Texts);
     host_->changed(Change::Controls);
@@ -92,12 +92,12 @@ void Workbench::drawRandomTemplate() {
 // Fills the active area with a random full board by backtracking over shuffled digits,
 // then keeps a random choice of randomCount of its cells as givens.
 void Workbench::placeTemplateDigits() {
-    board.clearSolverArrays();
+    board_.clearSolverArrays();
     clearAll();
     const int n = side();
     std::vector<int> area;
     for (int k = 0; k < Board::kCells; ++k)
-        if (board.inActiveArea(k)) area.push_back(k);
+        if (board_.inActiveArea(k)) area.push_back(k);
     std::vector<std::array<int, 9>> digits(area.size());
     std::vector<int> tried(area.size(), 0);
     auto shuffleDigits = [&](std::size_t pos) {
@@ -110,12 +110,12 @@ void Workbench::placeTemplateDigits() {
     shuffleDigits(0);
     while (pos < area.size()) {
         const int k = area[pos];
-        board.setCellValue(k, 0);
+        board_.setCellValue(k, 0);
         bool placed = false;
         while (tried[pos] < n && !placed) {
             const int d = digits[pos][tried[pos]++];
-            if (board.isPlaceable(d, k / 9, k % 9)) {
-                board.setCellValue(k, d);
+            if (board_.isPlaceable(d, k / 9, k % 9)) {
+                board_.setCellValue(k, d);
                 placed = true;
             }
         }
@@ -128,52 +128,52 @@ void Workbench::placeTemplateDigits() {
     for (int i = static_cast<int>(area.size()) - 1; i > 0; --i)
         std::swap(area[i], area[static_cast<int>(random() * (i + 1))]);
     for (int k = 0; k < Board::kCells; ++k) {
-        const bool keep =
-            std::find(area.begin(), area.begin() + randomCount, k) != area.begin() + randomCount;
+        const bool keep = std::find(area.begin(), area.begin() + construction_.randomCount, k) !=
+                          area.begin() + construction_.randomCount;
         if (keep) {
-            setCell(k, board.cellValue(k), CellKind::Given);
-            board.cellFixed[k] = 1;
+            setCell(k, board_.cellValue(k), CellKind::Given);
+            board_.cellFixed[k] = 1;
         } else {
-            board.setCellValue(k, 0);
+            board_.setCellValue(k, 0);
         }
     }
 }
 
 void Workbench::clearAll() {
-    if (stopRequested == 0) return;
+    if (search_.stopRequested == 0) return;
     transformations_.resetSelectors();
     fallbackFromMinimal();
     for (int k = 0; k < Board::kCells; ++k) {
-        board.cells[k].digit = 0;
-        board.setCellValue(k, 0);
-        board.setKind(k, CellKind::Free);
+        board_.cells[k].digit = 0;
+        board_.setCellValue(k, 0);
+        board_.setKind(k, CellKind::Free);
         host_->cellChanged(k);
     }
 }
 
 void Workbench::clearWhite() {
-    if (stopRequested == 0) return;
+    if (search_.stopRequested == 0) return;
     transformations_.resetSelectors();
     fallbackFromMinimal();
     for (int k = 0; k < Board::kCells; ++k) {
-        const CellKind kind = board.cells[k].kind;
+        const CellKind kind = board_.cells[k].kind;
         if (kind == CellKind::Given || kind == CellKind::Set) continue;
-        board.cells[k].digit = 0;
-        board.setCellValue(k, 0);
-        board.setKind(k, CellKind::Free);
+        board_.cells[k].digit = 0;
+        board_.setCellValue(k, 0);
+        board_.setKind(k, CellKind::Free);
         host_->cellChanged(k);
     }
 }
 
 void Workbench::clearGreen() {
-    if (stopRequested == 0) return;
+    if (search_.stopRequested == 0) return;
     transformations_.resetSelectors();
     fallbackFromMinimal();
     for (int k = 0; k < Board::kCells; ++k) {
-        if (board.cells[k].kind != CellKind::Set) continue;
-        board.cells[k].digit = 0;
-        board.setCellValue(k, 0);
-        board.setKind(k, CellKind::Free);
+        if (board_.cells[k].kind != CellKind::Set) continue;
+        board_.cells[k].digit = 0;
+        board_.setCellValue(k, 0);
+        board_.setKind(k, CellKind::Free);
         host_->cellChanged(k);
     }
 }

@@ -23,7 +23,7 @@ SavedGame GameFiles::collect() const {
     if (sixVariantChosen_) game.sixVariant = wb_.sixVariant();
     game.headers = headerTexts();
     for (int k = 0; k < Board::kCells; ++k) {
-        const Cell& cell = wb_.board.cells[k];
+        const Cell& cell = wb_.board_.cells[k];
         game.digits[k] =
             static_cast<std::uint8_t>(cell.digit >= 0 && cell.digit <= 9 ? cell.digit : 0);
         game.colours[k] = cell.background;
@@ -32,7 +32,7 @@ SavedGame GameFiles::collect() const {
 }
 
 void GameFiles::open(const SavedGame& game, const std::string& path) {
-    if (wb_.stopRequested == 0) return;
+    if (wb_.search_.stopRequested == 0) return;
     wb_.resetHistory();
     wb_.setPage(Page::HandTools);
     wb_.fallbackFromMinimal();
@@ -41,10 +41,10 @@ void GameFiles::open(const SavedGame& game, const std::string& path) {
     placeCells(game);
     wb_.candidateGridOn();
     int givens = 0;
-    for (const Cell& cell : wb_.board.cells)
+    for (const Cell& cell : wb_.board_.cells)
         if (cell.background == palette::colorGiven) ++givens;
-    wb_.text1 = formatNumber(givens);
-    wb_.board.readBoard();
+    wb_.texts_.text1 = formatNumber(givens);
+    wb_.board_.readBoard();
     setCaption(path);
     wb_.host().changed(Change::Board);
     wb_.host().changed(Change::Marks);
@@ -60,7 +60,7 @@ void GameFiles::enterShape(const SavedGame& game) {
     // An empty second line reads as layout 0 but does not count as a chosen layout.
     if (game.sixVariant) noteSixVariantChosen();
     const int sixVariant = game.sixVariant.value_or(0);
-    wb_.board.setShape(wb_.sizeMode(), sixVariant);
+    wb_.board_.setShape(wb_.sizeMode(), sixVariant);
     switch (game.sizeMode) {
         case 0:
             wb_.cmd9();
@@ -70,7 +70,7 @@ void GameFiles::enterShape(const SavedGame& game) {
             break;
         default:
             // Only the shape and the layout: the other settings of the 6x6 commands stay.
-            wb_.board.setShape(2, sixVariant);
+            wb_.board_.setShape(2, sixVariant);
             wb_.layoutBoard();
             break;
     }
@@ -78,9 +78,9 @@ void GameFiles::enterShape(const SavedGame& game) {
 
 void GameFiles::placeCells(const SavedGame& game) {
     for (int k = 0; k < Board::kCells; ++k) {
-        Cell& cell = wb_.board.cells[k];
+        Cell& cell = wb_.board_.cells[k];
         const Rgb colour = game.colours[k];
-        wb_.board.setKind(k, kindOfColour(colour));
+        wb_.board_.setKind(k, kindOfColour(colour));
         cell.background = colour;
         cell.digit = game.digits[k];
         wb_.host().cellChanged(k);
@@ -88,7 +88,7 @@ void GameFiles::placeCells(const SavedGame& game) {
 }
 
 void GameFiles::setCaption(const std::string& path) {
-    wb_.caption = "Tavo2.3   " + path;
+    wb_.texts_.caption = "Tavo2.3   " + path;
     wb_.host().changed(Change::Texts);
 }
 

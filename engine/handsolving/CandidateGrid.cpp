@@ -20,9 +20,9 @@ void setGridControls(Controls& controls, bool on) {
     for (Control c : kRestingControls) controls.enable(c, !on);
 }
 
-void hideAllMarks(Workbench& wb) {
-    wb.frameShown.fill(false);
-    for (CandidateMark& mark : wb.marks) {
+void hideAllMarks(CandidateGridState& grid) {
+    grid.frameShown.fill(false);
+    for (CandidateMark& mark : grid.marks) {
         mark.markShown = false;
         mark.markSet = 0;
     }
@@ -35,47 +35,47 @@ constexpr int digitOfMark(int m) {
     return m % 9 + 1;
 }
 
+}  // namespace
+
 // The left-click effect when the mark is not set: sets its digit if the board allows it.
-void placeMark(Workbench& wb, int m) {
-    CandidateMark& mark = wb.marks[m];
+void Workbench::placeMark(int m) {
+    CandidateMark& mark = grid_.marks[m];
     const int c = cellOfMark(m);
     const int d = digitOfMark(m);
     // A cell holds one set digit at most, and a given none; only their marks' clicks reach
     // here from the board, but the strategic solver may call for any mark.
-    const CellKind kind = wb.board.cells[c].kind;
+    const CellKind kind = board_.cells[c].kind;
     if (kind == CellKind::Set || kind == CellKind::Given) return;
-    if (!mark.markAllowed || !wb.isPlaceable(d, c / 9, c % 9)) return;
+    if (!mark.markAllowed || !isPlaceable(d, c / 9, c % 9)) return;
     mark.markSet = 1;
     mark.fill = palette::colorSet;
     mark.ink = palette::black;
-    wb.board.cells[c].digit = d;
-    wb.board.setCellValue(c, d);
-    wb.board.setKind(c, CellKind::Set);
-    wb.host().cellChanged(c);
-    wb.checkSolved();
+    board_.cells[c].digit = d;
+    board_.setCellValue(c, d);
+    board_.setKind(c, CellKind::Set);
+    host_->cellChanged(c);
+    checkSolved();
 }
 
-}  // namespace
-
 void Workbench::candidateGridOn() {
-    setGridControls(controls, true);
+    setGridControls(texts_.controls, true);
     showPointsBar();
-    gridOn = true;
+    grid_.gridOn = true;
     groupTable_.hideGroupHeaders();
-    historyText = "1";
+    history_.historyText = "1";
     for (int c = 0; c < Board::kCells; ++c) {
         for (int m = 9 * c; m < 9 * c + 9; ++m) {
-            CandidateMark& mark = marks[m];
+            CandidateMark& mark = grid_.marks[m];
             mark.markAllowed = true;
             mark.markSet = 0;
             mark.bold = false;
             mark.markShown = true;
             mark.fill = palette::colorFree;
         }
-        const Cell& cell = board.cells[c];
-        frameShown[c] = !(cell.background == palette::colorGiven);
+        const Cell& cell = board_.cells[c];
+        grid_.frameShown[c] = !(cell.background == palette::colorGiven);
         if (cell.background == palette::colorSet && cell.digit >= 1 && cell.digit <= 9) {
-            CandidateMark& mark = marks[9 * c + cell.digit - 1];
+            CandidateMark& mark = grid_.marks[9 * c + cell.digit - 1];
             mark.markSet = 1;
             mark.fill = palette::colorSet;
             mark.ink = palette::black;
@@ -89,16 +89,16 @@ void Workbench::candidateGridOn() {
 }
 
 void Workbench::candidateGridOff() {
-    setGridControls(controls, false);
+    setGridControls(texts_.controls, false);
     hidePointsBar();
-    gridOn = false;
+    grid_.gridOn = false;
     clearWhite();
     // Unlike resetHistory, the history box keeps its number here.
-    controls.enable(Control::cmdZurueck, false);
-    controls.enable(Control::cmdVor, false);
-    historyPos = 1;
-    historyEnd = 1;
-    hideAllMarks(*this);
+    texts_.controls.enable(Control::cmdZurueck, false);
+    texts_.controls.enable(Control::cmdVor, false);
+    history_.historyPos = 1;
+    history_.historyEnd = 1;
+    hideAllMarks(grid_);
     assistant_.greyDigitButtons();
     host_->changed(Change::Marks);
     host_->changed(Change::Controls);
@@ -108,17 +108,17 @@ void Workbench::clickMark(int m, MouseButton button) {
     // The strategic solver owns the marks until its run ends.
     if (assistant_.running()) return;
     recordHistory();
-    controls.enable(Control::cmdVor, false);
-    CandidateMark& mark = marks[m];
+    texts_.controls.enable(Control::cmdVor, false);
+    CandidateMark& mark = grid_.marks[m];
     if (button == MouseButton::Right) {
         if (!mark.markAllowed) {
             mark.markAllowed = true;
-            mark.ink = grey(10 * markShade);
+            mark.ink = grey(10 * grid_.markShade);
         } else if (mark.markSet == 1) {
             return;
         } else {
             mark.markAllowed = false;
-            mark.ink = colorExcluded;
+            mark.ink = grid_.colorExcluded;
             mark.fill = palette::colorFree;
         }
         host_->cellChanged(cellOfMark(m));
@@ -126,46 +126,46 @@ void Workbench::clickMark(int m, MouseButton button) {
         if (mark.markSet == 1)
             takeBackMark(m);
         else
-            placeMark(*this, m);
+            placeMark(m);
     }
 }
 
 void Workbench::setOrTakeBackMark(int globindex) {
     recordHistory();
-    controls.enable(Control::cmdVor, false);
-    if (marks[globindex].markSet == 1)
+    texts_.controls.enable(Control::cmdVor, false);
+    if (grid_.marks[globindex].markSet == 1)
         takeBackMark(globindex);
     else
-        placeMark(*this, globindex);
+        placeMark(globindex);
 }
 
 void Workbench::takeBackMark(int m) {
-    CandidateMark& mark = marks[m];
+    CandidateMark& mark = grid_.marks[m];
     const int c = cellOfMark(m);
     mark.markSet = 0;
-    mark.ink = grey(10 * markShade);
+    mark.ink = grey(10 * grid_.markShade);
     mark.fill = palette::colorFree;
-    board.cells[c].digit = 0;
-    board.setCellValue(c, 0);
-    board.setKind(c, CellKind::Free);
+    board_.cells[c].digit = 0;
+    board_.setCellValue(c, 0);
+    board_.setKind(c, CellKind::Free);
     host_->cellChanged(c);
 }
 
 void Workbench::setMarkShade(int v) {
-    markShade = std::clamp(v, 0, 25);
-    const Rgb ink = grey(10 * markShade);
-    for (CandidateMark& mark : marks)
+    grid_.markShade = std::clamp(v, 0, 25);
+    const Rgb ink = grey(10 * grid_.markShade);
+    for (CandidateMark& mark : grid_.marks)
         if (mark.markAllowed && mark.markSet == 0) mark.ink = ink;
     host_->changed(Change::Marks);
 }
 
 void Workbench::combCandidates() {
-    controls.enable(Control::cmdVor, false);
+    texts_.controls.enable(Control::cmdVor, false);
     recordHistory();
     for (int m = 0; m < 729; ++m) {
         const int c = cellOfMark(m);
-        if (!board.inActiveArea(c)) continue;
-        marks[m].markShown = isPlaceable(digitOfMark(m), c / 9, c % 9);
+        if (!board_.inActiveArea(c)) continue;
+        grid_.marks[m].markShown = isPlaceable(digitOfMark(m), c / 9, c % 9);
     }
     host_->changed(Change::Marks);
 }
@@ -174,18 +174,20 @@ void Workbench::checkSolved() {
     const int n = side();
     for (int row = 0; row < n; ++row)
         for (int col = 0; col < n; ++col)
-            if (board.cellValue(9 * row + col) == 0) return;
+            if (board_.cellValue(9 * row + col) == 0) return;
     // Lines end in LF + CR here, the way this box has always written them.
     const std::string eol = "\n\r";
     const std::string time =
-        elapsedTicks < 200 ? "Sie haben " + formatNumber(elapsedTicks / 10.0) + " Minuten benötigt"
-                           : "Sie haben mehr als 20 Minuten benötigt";
-    host_->showMessage(MessageIcon::Exclamation, formatNumber(200 - elapsedTicks) + " Punkte",
+        clock_.elapsedTicks < 200
+            ? "Sie haben " + formatNumber(clock_.elapsedTicks / 10.0) + " Minuten benötigt"
+            : "Sie haben mehr als 20 Minuten benötigt";
+    host_->showMessage(MessageIcon::Exclamation,
+                       formatNumber(200 - clock_.elapsedTicks) + " Punkte",
                        "Das Rätsel ist gelöst!" + eol + eol + time + eol, MessageButtons::Ok);
 }
 
 void Workbench::setMarkWeight(bool bold) {
-    for (CandidateMark& mark : marks) mark.bold = bold;
+    for (CandidateMark& mark : grid_.marks) mark.bold = bold;
     host_->changed(Change::Marks);
 }
 

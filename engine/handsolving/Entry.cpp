@@ -5,58 +5,58 @@ namespace tavo {
 
 void Workbench::checkGivens() {
     setMarkWeight(false);
-    board.readBoard();
-    givenCount = 0;
+    board_.readBoard();
+    search_.givenCount = 0;
     bool conflict = false;
     for (int k = 0; k < Board::kCells; ++k) {
-        if (board.cellFixed[k] != 1) continue;
-        ++givenCount;
-        Cell& cell = board.cells[k];
-        if (cell.kind != CellKind::Set) board.setKind(k, CellKind::Given);
-        const int value = board.cellValue(k);
+        if (board_.cellFixed[k] != 1) continue;
+        ++search_.givenCount;
+        Cell& cell = board_.cells[k];
+        if (cell.kind != CellKind::Set) board_.setKind(k, CellKind::Given);
+        const int value = board_.cellValue(k);
         const int row = k / 9;
         const int col = k % 9;
         bool clash = false;
         for (int r = 0; r < 9; ++r)
-            if (r != row && board.cellValue(r * 9 + col) == value) clash = true;
+            if (r != row && board_.cellValue(r * 9 + col) == value) clash = true;
         for (int c = 0; c < 9; ++c)
-            if (c != col && board.cellValue(row * 9 + c) == value) clash = true;
-        board.forEachBoxPeer(k, [&](int peer) {
-            if (board.cellValue(peer) == value) clash = true;
+            if (c != col && board_.cellValue(row * 9 + c) == value) clash = true;
+        board_.forEachBoxPeer(k, [&](int peer) {
+            if (board_.cellValue(peer) == value) clash = true;
         });
         if (clash) {
-            board.setKind(k, CellKind::Conflict);
+            board_.setKind(k, CellKind::Conflict);
             conflict = true;
         }
         host_->cellChanged(k);
     }
     if (conflict) {
-        conflictFound = 1;
-        stopRequested = 1;
+        search_.conflictFound = 1;
+        search_.stopRequested = 1;
         fallbackFromMinimal();
     } else {
-        conflictFound = 0;
+        search_.conflictFound = 0;
     }
-    counterShown[Tests] = false;
-    text1 = formatNumber(givenCount);
+    search_.counterShown[Tests] = false;
+    texts_.text1 = formatNumber(search_.givenCount);
     const int n = side();
     if (n < 9) {
         for (int k = 0; k < Board::kCells; ++k)
-            if (k / 9 >= n || k % 9 >= n) board.cellFixed[k] = 1;
+            if (k / 9 >= n || k % 9 >= n) board_.cellFixed[k] = 1;
     }
     host_->changed(Change::Counters);
     host_->changed(Change::Texts);
 }
 
 void Workbench::cellFocusEntered(int k) {
-    if (cellsLocked() || stopRequested == 0) return;
+    if (cellsLocked() || search_.stopRequested == 0) return;
     fallbackFromMinimal();
-    Cell& cell = board.cells[k];
+    Cell& cell = board_.cells[k];
     if (cell.kind == CellKind::Conflict) {
         cell.digit = 0;
-        board.setKind(k, CellKind::Free);
+        board_.setKind(k, CellKind::Free);
     } else if (cell.kind == CellKind::Free && cell.mark == CellMark::None && cell.digit != 0) {
-        board.setKind(k, CellKind::Given);
+        board_.setKind(k, CellKind::Given);
     } else {
         cell.digit = 0;
     }
@@ -65,7 +65,7 @@ void Workbench::cellFocusEntered(int k) {
 
 void Workbench::cellFocusLeft(int k, const std::string& text) {
     // A locked cell could not be typed into, so there is no entry to take.
-    if (stopRequested == 0 || cellsLocked()) return;
+    if (search_.stopRequested == 0 || cellsLocked()) return;
     const char c = text.empty() ? '\0' : text[0];
     if (validDigit(c)) {
         setCell(k, c - '0', CellKind::Given);
@@ -95,11 +95,11 @@ int Workbench::cellKeyDown(int k, ArrowKey key) const {
 }
 
 void Workbench::checkEntries() {
-    if (stopRequested == 0) return;
+    if (search_.stopRequested == 0) return;
     for (int k = 0; k < Board::kCells; ++k) {
-        const CellKind kind = board.cells[k].kind;
+        const CellKind kind = board_.cells[k].kind;
         if (kind != CellKind::Given && kind != CellKind::Conflict) {
-            board.setKind(k, CellKind::Free);
+            board_.setKind(k, CellKind::Free);
             host_->cellChanged(k);
         }
     }
@@ -109,7 +109,7 @@ void Workbench::checkEntries() {
 void Workbench::newGame() {
     setPage(Page::Algorithms);
     clearAll();
-    caption = "Tavo2.3";
+    texts_.caption = "Tavo2.3";
     host_->changed(Change::Texts);
 }
 
@@ -119,16 +119,16 @@ void Workbench::editGame() {
 
 void Workbench::setPage(Page p) {
     // A page change switches the grid the strategic solver is working on.
-    if (p == page || assistant_.running()) return;
-    page = p;
+    if (p == texts_.page || assistant_.running()) return;
+    texts_.page = p;
     if (p == Page::HandTools) {
         candidateGridOff();
         setMarkWeight(false);
-        controls.enable(Control::menuAbbilden, false);
+        texts_.controls.enable(Control::menuAbbilden, false);
         candidateGridOn();
     } else {
         candidateGridOff();
-        controls.enable(Control::menuAbbilden, true);
+        texts_.controls.enable(Control::menuAbbilden, true);
         resetHistory();
     }
     host_->changed(Change::Page);
@@ -136,7 +136,7 @@ void Workbench::setPage(Page p) {
 }
 
 void Workbench::transferLines(const std::array<std::string, 9>& lines) {
-    if (stopRequested == 0) return;
+    if (search_.stopRequested == 0) return;
     cmd9();
     layoutBoard();
     candidateGridOff();
@@ -146,8 +146,8 @@ void Workbench::transferLines(const std::array<std::string, 9>& lines) {
             if (ch < '1' || ch > '9') continue;
             const int k = r * 9 + c;
             setCell(k, ch - '0', CellKind::Given);
-            board.setCellValue(k, ch - '0');
-            board.cellFixed[k] = 1;
+            board_.setCellValue(k, ch - '0');
+            board_.cellFixed[k] = 1;
         }
     }
     checkGivens();
@@ -157,7 +157,7 @@ std::array<std::string, 9> Workbench::boardLines() const {
     std::array<std::string, 9> lines;
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c) {
-            const int d = board.cells[r * 9 + c].digit;
+            const int d = board_.cells[r * 9 + c].digit;
             lines[r] += d == 0 ? '.' : static_cast<char>('0' + d);
         }
     return lines;

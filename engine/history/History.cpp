@@ -14,38 +14,38 @@ constexpr int kResetSlot = 199;
 
 void Workbench::snapshotInto(HistorySnapshot& s) const {
     for (int m = 0; m < 729; ++m) {
-        const CandidateMark& mark = marks[m];
+        const CandidateMark& mark = grid_.marks[m];
         s.marks[m] = {mark.markAllowed, static_cast<std::uint8_t>(mark.markSet), mark.markShown,
                       mark.ink, mark.fill};
     }
-    s.frameShown = frameShown;
-    s.cells = board.cells;
+    s.frameShown = grid_.frameShown;
+    s.cells = board_.cells;
     for (int k = 0; k < Board::kCells; ++k)
-        s.values[k] = static_cast<std::uint8_t>(board.cellValue(k));
+        s.values[k] = static_cast<std::uint8_t>(board_.cellValue(k));
 }
 
 void Workbench::recordHistory() {
-    if (historyPos == kResetSlot) {
+    if (history_.historyPos == kResetSlot) {
         host_->showMessage(MessageIcon::Information, "System",
                            "History wird zurückgesetzt!\r\nSie können aber weiterspielen",
                            MessageButtons::Ok);
-        historyPos = 2;
-        historyEnd = 2;
+        history_.historyPos = 2;
+        history_.historyEnd = 2;
     }
-    controls.enable(Control::cmdZurueck, true);
-    snapshotInto(history_[historyPos]);
-    ++historyPos;
-    historyEnd = historyPos;
-    historyText = formatNumber(historyPos);
+    texts_.controls.enable(Control::cmdZurueck, true);
+    snapshotInto(history_.snapshots[history_.historyPos]);
+    ++history_.historyPos;
+    history_.historyEnd = history_.historyPos;
+    history_.historyText = formatNumber(history_.historyPos);
     host_->changed(Change::Controls);
     host_->changed(Change::Texts);
 }
 
 void Workbench::restoreHistory() {
-    historyText = formatNumber(historyPos);
-    const HistorySnapshot& s = history_[historyPos];
+    history_.historyText = formatNumber(history_.historyPos);
+    const HistorySnapshot& s = history_.snapshots[history_.historyPos];
     for (int m = 0; m < 729; ++m) {
-        CandidateMark& mark = marks[m];
+        CandidateMark& mark = grid_.marks[m];
         const HistorySnapshot::Mark& saved = s.marks[m];
         mark.markAllowed = saved.markAllowed;
         mark.markSet = saved.markSet;
@@ -53,11 +53,11 @@ void Workbench::restoreHistory() {
         mark.ink = saved.ink;
         mark.fill = saved.fill;
     }
-    frameShown = s.frameShown;
+    grid_.frameShown = s.frameShown;
     for (int k = 0; k < Board::kCells; ++k) {
-        if (board.cells[k] == s.cells[k] && board.cellValue(k) == s.values[k]) continue;
-        board.cells[k] = s.cells[k];
-        board.setCellValue(k, s.values[k]);
+        if (board_.cells[k] == s.cells[k] && board_.cellValue(k) == s.values[k]) continue;
+        board_.cells[k] = s.cells[k];
+        board_.setCellValue(k, s.values[k]);
         host_->cellChanged(k);
     }
     host_->changed(Change::Marks);
@@ -65,39 +65,39 @@ void Workbench::restoreHistory() {
 }
 
 void Workbench::resetHistory() {
-    historyPos = 1;
-    historyEnd = 1;
+    history_.historyPos = 1;
+    history_.historyEnd = 1;
     // Move-assigned: GCC 12 reports a false -Wrestrict for the plain literal here.
-    historyText = std::string("1");
-    controls.enable(Control::cmdZurueck, false);
-    controls.enable(Control::cmdVor, false);
+    history_.historyText = std::string("1");
+    texts_.controls.enable(Control::cmdZurueck, false);
+    texts_.controls.enable(Control::cmdVor, false);
     host_->changed(Change::Controls);
     host_->changed(Change::Texts);
 }
 
 void Workbench::undo() {
     // Undo is enabled exactly while an earlier slot exists; slot 0 holds nothing.
-    if (historyPos <= 1) return;
-    if (historyEnd == historyPos) {
+    if (history_.historyPos <= 1) return;
+    if (history_.historyEnd == history_.historyPos) {
         // Keep the present state, so that redo can come back to it.
         recordHistory();
-        --historyPos;
-        --historyEnd;
+        --history_.historyPos;
+        --history_.historyEnd;
     }
-    --historyPos;
-    controls.enable(Control::cmdVor, true);
+    --history_.historyPos;
+    texts_.controls.enable(Control::cmdVor, true);
     restoreHistory();
-    if (historyPos == 1) controls.enable(Control::cmdZurueck, false);
+    if (history_.historyPos == 1) texts_.controls.enable(Control::cmdZurueck, false);
     host_->changed(Change::Controls);
 }
 
 void Workbench::redo() {
     // Redo is enabled exactly while a later slot exists.
-    if (historyPos >= historyEnd) return;
-    controls.enable(Control::cmdZurueck, true);
-    ++historyPos;
+    if (history_.historyPos >= history_.historyEnd) return;
+    texts_.controls.enable(Control::cmdZurueck, true);
+    ++history_.historyPos;
     restoreHistory();
-    if (historyPos >= historyEnd) controls.enable(Control::cmdVor, false);
+    if (history_.historyPos >= history_.historyEnd) texts_.controls.enable(Control::cmdVor, false);
     host_->changed(Change::Controls);
 }
 

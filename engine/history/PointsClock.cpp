@@ -10,23 +10,23 @@ constexpr int kFullPoints = 200;
 }  // namespace
 
 void Workbench::pointsTick() {
-    if (elapsedTicks >= kFullPoints) return;
-    ++elapsedTicks;
-    pointsText = formatNumber(kFullPoints - elapsedTicks);
+    if (clock_.elapsedTicks >= kFullPoints) return;
+    ++clock_.elapsedTicks;
+    clock_.pointsText = formatNumber(kFullPoints - clock_.elapsedTicks);
     host_->changed(Change::Points);
     host_->changed(Change::Texts);
 }
 
 void Workbench::showPointsBar() {
-    pointsBarVisible = true;
-    pointsText = "200";
-    elapsedTicks = 0;
+    clock_.pointsBarVisible = true;
+    clock_.pointsText = "200";
+    clock_.elapsedTicks = 0;
     host_->changed(Change::Points);
     host_->changed(Change::Texts);
 }
 
 void Workbench::hidePointsBar() {
-    pointsBarVisible = false;
+    clock_.pointsBarVisible = false;
     host_->changed(Change::Points);
 }
 

@@ -22,91 +22,91 @@ constexpr Control kLockedDuringComputation[] = {
 }  // namespace
 
 void Workbench::lockControls() {
-    for (Control c : kLockedDuringComputation) controls.enable(c, false);
+    for (Control c : kLockedDuringComputation) texts_.controls.enable(c, false);
     host_->changed(Change::Controls);
 }
 
 void Workbench::unlockControls() {
-    for (Control c : kLockedDuringComputation) controls.enable(c, true);
+    for (Control c : kLockedDuringComputation) texts_.controls.enable(c, true);
     host_->changed(Change::Controls);
 }
 
 void Workbench::stopComputation() {
-    progressFraction = 0;
-    stopRequested = 1;
-    constructionDone = 1;
+    construction_.progressFraction = 0;
+    search_.stopRequested = 1;
+    search_.constructionDone = 1;
     host_->changed(Change::Progress);
 }
 
 void Workbench::showSingleStepButton() {
-    controls.show(Control::cmdloes2, true);
-    controls.show(Control::cmdloes2a, false);
+    texts_.controls.show(Control::cmdloes2, true);
+    texts_.controls.show(Control::cmdloes2a, false);
     host_->changed(Change::Controls);
 }
 
 void Workbench::singleStep() {
-    stepMode = 1;
-    controls.show(Control::cmdloes2, false);
-    controls.show(Control::cmdloes2a, true);
+    search_.stepMode = 1;
+    texts_.controls.show(Control::cmdloes2, false);
+    texts_.controls.show(Control::cmdloes2a, true);
     host_->changed(Change::Controls);
     solvePuzzle();
     // Single steps last for one solve, also one that found nothing to search.
-    if (stepMode == 1) {
-        stepMode = 0;
+    if (search_.stepMode == 1) {
+        search_.stepMode = 0;
         showSingleStepButton();
     }
 }
 
 void Workbench::nextStep() {
-    stepRequested = 1;
+    search_.stepRequested = 1;
 }
 
 void Workbench::clearCounterDisplays() {
-    counterShown.fill(false);
+    search_.counterShown.fill(false);
     host_->changed(Change::Counters);
 }
 
 void Workbench::solvePuzzle() {
     setMarkWeight(false);
-    stopRequested = 0;
-    solutionCount = 0;
-    retreatCount = 0;
-    counterShown.fill(false);
+    search_.stopRequested = 0;
+    search_.solutionCount = 0;
+    search_.retreatCount = 0;
+    search_.counterShown.fill(false);
     host_->changed(Change::Counters);
     for (int k = 0; k < Board::kCells; ++k) {
-        const CellKind kind = board.cells[k].kind;
+        const CellKind kind = board_.cells[k].kind;
         if (kind == CellKind::Given || kind == CellKind::Set) continue;
-        board.cells[k].digit = 0;
-        board.setKind(k, CellKind::Free);
-        board.cellFixed[k] = 0;
+        board_.cells[k].digit = 0;
+        board_.setKind(k, CellKind::Free);
+        board_.cellFixed[k] = 0;
         host_->cellChanged(k);
     }
     checkGivens();
-    if (conflictFound == 1) return;
-    searchPos = 0;
-    while (board.cellFixed[board.searchOrder[searchPos]] != 0) ++searchPos;
-    if (searchPos > 80) {
+    if (search_.conflictFound == 1) return;
+    search_.searchPos = 0;
+    while (board_.cellFixed[board_.searchOrder[search_.searchPos]] != 0) ++search_.searchPos;
+    if (search_.searchPos > 80) {
         host_->showMessage(MessageIcon::None, "Sudoku", "Hier ist nichts zu tun",
                            MessageButtons::Ok);
-        stopRequested = 1;
+        search_.stopRequested = 1;
     } else {
         runSearch();
     }
-    if (solveMode != "erfinder") unlockControls();
+    if (search_.solveMode != SolveMode::Construct) unlockControls();
 }
 
 void Workbench::runSearch() {
-    setCount = 0;
-    testCount = 0;
-    deepestPos = 0;
-    const int start = board.searchOrder[searchPos];
-    board.setMark(start, CellMark::SearchStart);
+    search_.setCount = 0;
+    search_.testCount = 0;
+    search_.deepestPos = 0;
+    const int start = board_.searchOrder[search_.searchPos];
+    board_.setMark(start, CellMark::SearchStart);
     host_->cellChanged(start);
-    counterShown[Solutions] = true;
+    search_.counterShown[Solutions] = true;
     host_->changed(Change::Counters);
     lockControls();
-    if (solveMode != "erfinder") computeStart = host_->now();
-    computeTimeShown = true;
+    if (search_.solveMode != SolveMode::Construct) search_.computeStart = host_->now();
+    search_.computeTimeShown = true;
     while (searchStep()) {
     }
 }
@@ -114,97 +114,100 @@ void Workbench::runSearch() {
 bool Workbench::searchStep() {
     host_->changed(Change::Counters);
     host_->yield();
-    if (stopRequested == 1) {
+    if (search_.stopRequested == 1) {
         endByStop();
         return false;
     }
-    const int saved = searchPos;
-    const int k = board.searchOrder[searchPos];
+    const int saved = search_.searchPos;
+    const int k = board_.searchOrder[search_.searchPos];
     const int row = k / 9;
     const int col = k % 9;
     const int n = side();
-    int d = board.cells[k].digit;
+    int d = board_.cells[k].digit;
     for (;;) {
         ++d;
         if (d > n) break;
-        ++testCount;
-        counterShown[Tests] = true;
-        if (stepMode == 1) {
+        ++search_.testCount;
+        search_.counterShown[Tests] = true;
+        if (search_.stepMode == 1) {
             setCellDigit(k, d);
             host_->changed(Change::Counters);
-            while (stepRequested != 1 && stopRequested != 1) host_->waitForInput();
-            if (stopRequested == 1) {
-                stepMode = 0;
+            while (search_.stepRequested != 1 && search_.stopRequested != 1) host_->waitForInput();
+            if (search_.stopRequested == 1) {
+                search_.stepMode = 0;
                 showSingleStepButton();
                 return true;
             }
-            stepRequested = 0;
+            search_.stepRequested = 0;
         }
-        if (board.isPlaceable(d, row, col)) break;
+        if (board_.isPlaceable(d, row, col)) break;
     }
 
     if (d <= n) {
-        board.cells[k].digit = d;
-        board.setCellValue(k, d);
-        ++setCount;
-        counterShown[Sets] = true;
-        if (searchPos > deepestPos) {
-            deepestPos = searchPos;
-            board.setMark(k, CellMark::SearchReached);
+        board_.cells[k].digit = d;
+        board_.setCellValue(k, d);
+        ++search_.setCount;
+        search_.counterShown[Sets] = true;
+        if (search_.searchPos > search_.deepestPos) {
+            search_.deepestPos = search_.searchPos;
+            board_.setMark(k, CellMark::SearchReached);
         }
         host_->cellChanged(k);
         do {
-            ++searchPos;
-        } while (board.cellFixed[board.searchOrder[searchPos]] != 0);
-        if (searchPos > 80) {
-            ++solutionCount;
-            counterShown[Solutions] = true;
+            ++search_.searchPos;
+        } while (board_.cellFixed[board_.searchOrder[search_.searchPos]] != 0);
+        if (search_.searchPos > 80) {
+            ++search_.solutionCount;
+            search_.counterShown[Solutions] = true;
             host_->changed(Change::Counters);
-            if (showSolutions && solveMode.empty()) {
+            if (search_.showSolutions && search_.solveMode == SolveMode::Solve) {
                 const MessageAnswer answer = host_->showMessage(
                     MessageIcon::Information, "Sudoku",
                     "Lösung gefunden!\n\rWünschen Sie weitere Lösungen?", MessageButtons::YesNo);
                 if (answer == MessageAnswer::No) {
-                    stopRequested = 1;
-                    stepMode = 0;
+                    search_.stopRequested = 1;
+                    search_.stepMode = 0;
                     showSingleStepButton();
                 }
             }
-            if (solveMode == "erfinder" && showSolutions && solutionCount == 2) stopRequested = 1;
-            searchPos = saved;
+            if (search_.solveMode == SolveMode::Construct && search_.showSolutions &&
+                search_.solutionCount == 2)
+                search_.stopRequested = 1;
+            search_.searchPos = saved;
         }
-        computeSeconds = host_->now() - computeStart;
+        search_.computeSeconds = host_->now() - search_.computeStart;
         return true;
     }
 
-    board.cells[k].digit = 0;
-    board.setCellValue(k, 0);
+    board_.cells[k].digit = 0;
+    board_.setCellValue(k, 0);
     host_->cellChanged(k);
     do {
-        --searchPos;
-    } while (searchPos >= 0 && board.cellFixed[board.searchOrder[searchPos]] == 1);
-    if (searchPos < 0) {
+        --search_.searchPos;
+    } while (search_.searchPos >= 0 &&
+             board_.cellFixed[board_.searchOrder[search_.searchPos]] == 1);
+    if (search_.searchPos < 0) {
         endByExhaustion();
         return false;
     }
-    ++retreatCount;
-    counterShown[Retreats] = true;
+    ++search_.retreatCount;
+    search_.counterShown[Retreats] = true;
     return true;
 }
 
 void Workbench::endByExhaustion() {
     host_->changed(Change::Counters);
-    if (quietFinish != "ja") {
+    if (search_.quietFinish != FinishMode::Quiet) {
         host_->showMessage(MessageIcon::None, "Sudoku", "Fertig", MessageButtons::Ok);
-        stepMode = 0;
+        search_.stepMode = 0;
         showSingleStepButton();
     }
-    stopRequested = 1;
-    constructionDone = 1;
+    search_.stopRequested = 1;
+    search_.constructionDone = 1;
     for (int k = 0; k < Board::kCells; ++k) {
-        const CellKind kind = board.cells[k].kind;
+        const CellKind kind = board_.cells[k].kind;
         if (kind == CellKind::Given || kind == CellKind::Set) continue;
-        board.setKind(k, CellKind::Free);
+        board_.setKind(k, CellKind::Free);
         host_->cellChanged(k);
     }
 }
@@ -212,8 +215,8 @@ void Workbench::endByExhaustion() {
 void Workbench::endByStop() {
     host_->changed(Change::Counters);
     for (int k = 0; k < Board::kCells; ++k) {
-        if (board.cells[k].kind == CellKind::Given) continue;
-        board.setKind(k, CellKind::Free);
+        if (board_.cells[k].kind == CellKind::Given) continue;
+        board_.setKind(k, CellKind::Free);
         host_->cellChanged(k);
     }
 }

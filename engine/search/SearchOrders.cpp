@@ -21,8 +21,8 @@ const char* Workbench::orderText(SearchOrderKind kind) {
 }
 
 void Workbench::selectOrder(SearchOrderKind kind) {
-    selectedOrder = kind;
-    text3 = orderText(kind);
+    search_.selectedOrder = kind;
+    texts_.text3 = orderText(kind);
     host_->changed(Change::Controls);
     host_->changed(Change::Texts);
     if (kind == SearchOrderKind::Minimal) {
@@ -36,12 +36,13 @@ void Workbench::selectOrder(SearchOrderKind kind) {
         if (kind == SearchOrderKind::BackwardRows) cell = 80 - p;
         if (kind == SearchOrderKind::ForwardColumns) cell = a + 9 * b;
         if (kind == SearchOrderKind::BackwardColumns) cell = 80 - (a + 9 * b);
-        board.searchOrder[p] = cell;
+        board_.searchOrder[p] = cell;
     }
 }
 
 void Workbench::fallbackFromMinimal() {
-    if (selectedOrder == SearchOrderKind::Minimal) selectOrder(SearchOrderKind::ForwardRows);
+    if (search_.selectedOrder == SearchOrderKind::Minimal)
+        selectOrder(SearchOrderKind::ForwardRows);
 }
 
 // Counts the occupied cells among the 21 cells that see k on the 9 by 9 geometry (its box
@@ -57,7 +58,7 @@ int Workbench::peerCount(int k, bool countDistinct, const std::array<bool, 82>& 
             ++count;
             return;
         }
-        const unsigned bit = 1u << board.cellValue(cell);
+        const unsigned bit = 1u << board_.cellValue(cell);
         if (!(seen & bit)) {
             seen |= bit;
             ++count;
@@ -77,7 +78,7 @@ int Workbench::peerCount(int k, bool countDistinct, const std::array<bool, 82>& 
 void Workbench::minimalPrinciple() {
     checkGivens();
     std::array<bool, 82> occupied{};
-    for (int k = 0; k <= Board::kSentinel; ++k) occupied[k] = board.cellFixed[k] != 0;
+    for (int k = 0; k <= Board::kSentinel; ++k) occupied[k] = board_.cellFixed[k] != 0;
     std::array<int, 81> score{};
     for (int k = 0; k < Board::kCells; ++k) score[k] = peerCount(k, true, occupied);
     std::array<bool, 81> ordered{};
@@ -88,7 +89,7 @@ void Workbench::minimalPrinciple() {
             if (!ordered[w] && score[w] > score[v]) v = w;
         ordered[v] = true;
         occupied[v] = true;
-        board.searchOrder[p] = v;
+        board_.searchOrder[p] = v;
         for (int i = 0; i < Board::kCells; ++i) score[i] = peerCount(i, false, occupied);
     }
 }

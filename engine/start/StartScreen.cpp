@@ -15,7 +15,7 @@ constexpr int kFadeEnd = 15;
 void StartScreen::enter() {
     shown_ = true;
     workbench_.lockControls();
-    workbench_.controls.enable(Control::Toolbar1, false);
+    workbench_.texts_.controls.enable(Control::Toolbar1, false);
     workbench_.host().changed(Change::Page);
     workbench_.host().changed(Change::Controls);
 }
@@ -44,16 +44,16 @@ void StartScreen::loadStartPuzzle() {
             if (digit == 0) continue;
             const int k = 9 * row + col;
             wb.setCell(k, digit, CellKind::Given);
-            wb.board.setCellValue(k, digit);
-            wb.board.cellFixed[k] = 1;
+            wb.board_.setCellValue(k, digit);
+            wb.board_.cellFixed[k] = 1;
         }
     }
     wb.candidateGridOn();
     fadeInMarks();
     wb.combCandidates();
     showGivenCount();
-    wb.caption = "Tavo2.3   Starträtsel";
-    wb.controls.enable(Control::Toolbar1, true);
+    wb.texts_.caption = "Tavo2.3   Starträtsel";
+    wb.texts_.controls.enable(Control::Toolbar1, true);
     wb.host().changed(Change::Texts);
     wb.host().changed(Change::Controls);
 }
@@ -78,10 +78,10 @@ void StartScreen::fadeInMarks() {
 void StartScreen::showGivenCount() {
     Workbench& wb = workbench_;
     int count = 0;
-    for (const Cell& cell : wb.board.cells)
+    for (const Cell& cell : wb.board_.cells)
         if (cell.background == palette::colorGiven) ++count;
-    wb.givenCount = count;
-    wb.text1 = formatNumber(count);
+    wb.search_.givenCount = count;
+    wb.texts_.text1 = formatNumber(count);
 }
 
 }  // namespace tavo

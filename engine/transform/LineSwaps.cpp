@@ -1,6 +1,6 @@
 // The row and column selectors around the board and the swaps of lines, bands and stacks.
-#include "engine/transform/Transformations.h"
 #include "engine/Workbench.h"
+#include "engine/transform/Transformations.h"
 
 namespace tavo {
 
@@ -52,7 +52,7 @@ void Transformations::setSelectorChecked(int i, bool checked) {
 
 void Transformations::selectorReleased(int i) {
     // The highlight would paint over the cells a running search marks.
-    if (wb_.stopRequested == 0) return;
+    if (wb_.search_.stopRequested == 0) return;
     applySelectionRules(selectors_, i);
     recolourSelection();
     wb_.host().changed(Change::Controls);
@@ -78,15 +78,15 @@ void Transformations::recolourSelection() {
 void Transformations::recolourLine(bool column, int line, bool checked) {
     for (int j = 0; j < 9; ++j) {
         const int k = column ? 9 * j + line : 9 * line + j;
-        const Cell& cell = wb_.board.cells[static_cast<std::size_t>(k)];
+        const Cell& cell = wb_.board_.cells[static_cast<std::size_t>(k)];
         if (checked) {
             // A set digit in a selected line becomes a plain free digit.
             if (cell.kind == CellKind::Given || cell.kind == CellKind::Conflict) continue;
             if (cell.mark == CellMark::Selected) continue;
-            wb_.board.setMark(k, CellMark::Selected);
+            wb_.board_.setMark(k, CellMark::Selected);
         } else {
             if (cell.mark != CellMark::Selected) continue;
-            wb_.board.setKind(k, CellKind::Free);
+            wb_.board_.setKind(k, CellKind::Free);
         }
         wb_.host().cellChanged(k);
     }
@@ -106,15 +106,15 @@ std::optional<std::array<int, 2>> Transformations::checkedPair(bool columns) con
 }
 
 void Transformations::swapCells(int a, int b) {
-    std::swap(wb_.board.cells[static_cast<std::size_t>(a)],
-              wb_.board.cells[static_cast<std::size_t>(b)]);
+    std::swap(wb_.board_.cells[static_cast<std::size_t>(a)],
+              wb_.board_.cells[static_cast<std::size_t>(b)]);
     wb_.host().cellChanged(a);
     wb_.host().cellChanged(b);
 }
 
 void Transformations::swapLines() {
     wb_.setMarkWeight(false);
-    if (wb_.stopRequested == 0) return;
+    if (wb_.search_.stopRequested == 0) return;
     wb_.fallbackFromMinimal();
     wb_.checkGivens();
     if (const auto cols = checkedPair(true))
@@ -127,7 +127,7 @@ void Transformations::swapLines() {
 
 void Transformations::swapBlocks() {
     wb_.setMarkWeight(false);
-    if (wb_.stopRequested == 0 || wb_.sizeMode() != 0) return;
+    if (wb_.search_.stopRequested == 0 || wb_.sizeMode() != 0) return;
     wb_.fallbackFromMinimal();
     if (const auto cols = checkedPair(true)) {
         const int s = (*cols)[0] / 3;
@@ -143,7 +143,7 @@ void Transformations::swapBlocks() {
         for (int i = 0; i < 3; ++i)
             for (int c = 0; c < 9; ++c) swapCells(9 * (3 * s + i) + c, 9 * (3 * t + i) + c);
     }
-    wb_.board.readBoard();
+    wb_.board_.readBoard();
 }
 
 }  // namespace tavo

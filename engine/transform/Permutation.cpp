@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/transform/Transformations.h"
 #include "engine/Workbench.h"
+#include "engine/transform/Transformations.h"
 
 namespace tavo {
 
@@ -67,7 +67,7 @@ void Transformations::dropTile(int j, double x, double y) {
 
 void Transformations::applyPermutation() {
     wb_.setMarkWeight(false);
-    if (wb_.stopRequested == 0) return;
+    if (wb_.search_.stopRequested == 0) return;
     const int n = wb_.side();
     const PermutationReading reading = readPermutation(tiles_, n);
     if (reading.assigned < n) {
@@ -82,16 +82,16 @@ void Transformations::applyPermutation() {
         return d >= 1 && d <= n ? reading.digitMap[static_cast<std::size_t>(d)] : d;
     };
     for (int k = 0; k < Board::kCells; ++k) {
-        const Cell& cell = wb_.board.cells[static_cast<std::size_t>(k)];
+        const Cell& cell = wb_.board_.cells[static_cast<std::size_t>(k)];
         // The working copy and the cell's candidate marks follow the digits, so that the
         // solver, combing and the grid see the permuted board.
-        const int value = wb_.board.cellValue(k);
-        if (value != 0) wb_.board.setCellValue(k, image(value));
+        const int value = wb_.board_.cellValue(k);
+        if (value != 0) wb_.board_.setCellValue(k, image(value));
         std::array<CandidateMark, 9> marks{};
         for (int d = 1; d <= 9; ++d)
             marks[static_cast<std::size_t>(image(d) - 1)] =
-                wb_.marks[static_cast<std::size_t>(9 * k + d - 1)];
-        std::copy(marks.begin(), marks.end(), wb_.marks.begin() + 9 * k);
+                wb_.grid_.marks[static_cast<std::size_t>(9 * k + d - 1)];
+        std::copy(marks.begin(), marks.end(), wb_.grid_.marks.begin() + 9 * k);
         if (cell.digit == 0) continue;
         wb_.setCellDigit(k, image(cell.digit));
     }

@@ -67,7 +67,7 @@ Transformations::Transformations(Workbench& wb) : wb_(wb), selectors_(startSelec
 
 void Transformations::transform(Transform t) {
     // The search owns the board while it runs.
-    if (wb_.stopRequested == 0) return;
+    if (wb_.search_.stopRequested == 0) return;
     beginTransform();
     for (Primitive p : primitivesOf(t)) {
         if (p == Primitive::Diagonal)
@@ -88,10 +88,10 @@ void Transformations::beginTransform() {
 
 void Transformations::mirrorDiagonal() {
     beginTransform();
-    wb_.keepPermutationTiles = 1;
-    const auto old = wb_.board.cells;
+    wb_.keepPermutationTiles_ = 1;
+    const auto old = wb_.board_.cells;
     if (wb_.sizeMode() == 2 && wb_.sixVariant() != 2) {
-        wb_.board.setShape(2, 1 - wb_.sixVariant());
+        wb_.board_.setShape(2, 1 - wb_.sixVariant());
         // The file now has a box layout to record.
         wb_.gameFiles().noteSixVariantChosen();
     }
@@ -104,13 +104,13 @@ void Transformations::mirrorDiagonal() {
             wb_.setCell(9 * r + c, from.digit, from.kind);
         }
     }
-    wb_.board.readBoard();
+    wb_.board_.readBoard();
 }
 
 void Transformations::mirrorVertical() {
     beginTransform();
-    wb_.keepPermutationTiles = 1;
-    const auto old = wb_.board.cells;
+    wb_.keepPermutationTiles_ = 1;
+    const auto old = wb_.board_.cells;
     const int n = wb_.side();
     for (int r = 0; r < n; ++r) {
         for (int c = 0; c < n; ++c) {
@@ -118,7 +118,7 @@ void Transformations::mirrorVertical() {
             wb_.setCell(9 * r + c, from.digit, from.kind);
         }
     }
-    wb_.board.readBoard();
+    wb_.board_.readBoard();
 }
 
 }  // namespace tavo

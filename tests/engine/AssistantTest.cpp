@@ -36,10 +36,10 @@ protected:
         for (int other = 1; other <= 9; ++other)
             if (other != d) exclude(c, other);
     }
-    Rgb fill(int c, int d) const { return wb.marks[markOf(c, d)].fill; }
+    Rgb fill(int c, int d) const { return wb.marks()[markOf(c, d)].fill; }
     int paintedMarks() const {
         int n = 0;
-        for (const auto& mark : wb.marks) n += mark.fill == wb.colorMark;
+        for (const auto& mark : wb.marks()) n += mark.fill == wb.colorMark();
         return n;
     }
 };
@@ -49,7 +49,7 @@ TEST_F(AssistantOnEmptyGrid, StartsOnTheFirstBoxWithoutFinder) {
     EXPECT_EQ(assistant.unitIndex(), 0);
     EXPECT_EQ(assistant.unitCells(), tavo::unitCellsOf(UnitFamily::Box, 0));
     EXPECT_FALSE(assistant.activeFinder());
-    EXPECT_EQ(wb.colorMark, (Rgb{255, 255, 100}));
+    EXPECT_EQ(wb.colorMark(), (Rgb{255, 255, 100}));
     EXPECT_EQ(assistant.highlightSample(), (Rgb{255, 255, 0}));
 }
 
@@ -58,15 +58,15 @@ TEST_F(AssistantOnEmptyGrid, ActiveFinderFollowsTheSelectionAndKeepsEarlierFinds
     onlyCandidate(72, 3);  // column 0, row 8
     assistant.clickFinder(Finder::NakedSingle);
     EXPECT_EQ(assistant.activeFinder(), Finder::NakedSingle);
-    EXPECT_EQ(assistant.finderButtonColour(Finder::NakedSingle), wb.colorMark);
+    EXPECT_EQ(assistant.finderButtonColour(Finder::NakedSingle), wb.colorMark());
     EXPECT_EQ(assistant.finderButtonColour(Finder::HiddenSingle), (Rgb{200, 200, 200}));
     EXPECT_EQ(paintedMarks(), 0);  // box 0 holds neither cell
 
     assistant.selectUnit(UnitFamily::Row, 0);
-    EXPECT_EQ(fill(4, 7), wb.colorMark);
+    EXPECT_EQ(fill(4, 7), wb.colorMark());
     assistant.selectUnit(UnitFamily::Column, 0);
-    EXPECT_EQ(fill(72, 3), wb.colorMark);
-    EXPECT_EQ(fill(4, 7), wb.colorMark);
+    EXPECT_EQ(fill(72, 3), wb.colorMark());
+    EXPECT_EQ(fill(4, 7), wb.colorMark());
     // The excluded marks of the two cells keep their white fill.
     EXPECT_EQ(paintedMarks(), 2);
 }
@@ -79,7 +79,7 @@ TEST_F(AssistantOnEmptyGrid, ClickingTheActiveFinderPaintsOnceMoreAndStopsFollow
     assistant.highlightsOff();
     assistant.clickFinder(Finder::NakedSingle);
     EXPECT_FALSE(assistant.activeFinder());
-    EXPECT_EQ(fill(4, 7), wb.colorMark);
+    EXPECT_EQ(fill(4, 7), wb.colorMark());
     assistant.selectUnit(UnitFamily::Row, 1);
     EXPECT_EQ(fill(13, 2), kWhite);
 }
@@ -90,7 +90,7 @@ TEST_F(AssistantOnEmptyGrid, ReapplyRunsTheActiveFinderOnTheSameUnitAfterExclusi
     EXPECT_EQ(paintedMarks(), 0);
     onlyCandidate(20, 5);
     assistant.reapply();
-    EXPECT_EQ(fill(20, 5), wb.colorMark);
+    EXPECT_EQ(fill(20, 5), wb.colorMark());
     EXPECT_EQ(assistant.unitCells(), tavo::unitCellsOf(UnitFamily::Row, 2));
 }
 
@@ -107,21 +107,21 @@ TEST_F(AssistantOnEmptyGrid, HiddenSingleIsFoundInItsRowThoughTheDigitStandsElse
     for (int c = 0; c < 8; ++c) exclude(c, 6);  // 6 stays in cell 8 and the rest of the board
     assistant.selectUnit(UnitFamily::Row, 0);
     assistant.clickFinder(Finder::HiddenSingle);
-    EXPECT_EQ(fill(8, 6), wb.colorMark);
+    EXPECT_EQ(fill(8, 6), wb.colorMark());
     EXPECT_EQ(paintedMarks(), 1);
 }
 
 TEST_F(AssistantOnEmptyGrid, HighlightColourChoices) {
     assistant.clickFinder(Finder::HiddenPair);
     assistant.chooseHighlightSwatch(1);
-    EXPECT_EQ(wb.colorMark, kBlue);
+    EXPECT_EQ(wb.colorMark(), kBlue);
     EXPECT_EQ(assistant.highlightSample(), kBlue);
     EXPECT_FALSE(assistant.activeFinder());
 
     assistant.clickFinder(Finder::NakedPair);
     assistant.chooseHighlightColour(kWhite);
     EXPECT_EQ(assistant.highlightSample(), kWhite);
-    EXPECT_EQ(wb.colorMark, (Rgb{254, 255, 255}));
+    EXPECT_EQ(wb.colorMark(), (Rgb{254, 255, 255}));
     EXPECT_FALSE(assistant.activeFinder());
     assistant.toggleDigit(1);
     EXPECT_EQ(fill(0, 1), (Rgb{254, 255, 255}));
@@ -130,13 +130,13 @@ TEST_F(AssistantOnEmptyGrid, HighlightColourChoices) {
 TEST_F(AssistantOnEmptyGrid, ExclusionColourIsUsedByLaterExclusionsOnly) {
     exclude(0, 1);
     assistant.chooseExclusionSwatch(1);
-    EXPECT_EQ(wb.colorExcluded, kRed);
+    EXPECT_EQ(wb.colorExcluded(), kRed);
     exclude(0, 2);
-    EXPECT_EQ(wb.marks[markOf(0, 1)].ink, (Rgb{220, 220, 220}));
-    EXPECT_EQ(wb.marks[markOf(0, 2)].ink, kRed);
+    EXPECT_EQ(wb.marks()[markOf(0, 1)].ink, (Rgb{220, 220, 220}));
+    EXPECT_EQ(wb.marks()[markOf(0, 2)].ink, kRed);
     assistant.chooseExclusionColour(Rgb{1, 2, 3});
     exclude(0, 3);
-    EXPECT_EQ(wb.marks[markOf(0, 3)].ink, (Rgb{1, 2, 3}));
+    EXPECT_EQ(wb.marks()[markOf(0, 3)].ink, (Rgb{1, 2, 3}));
 }
 
 TEST_F(AssistantOnEmptyGrid, DigitLightsFollowTheirColourState) {
@@ -163,12 +163,12 @@ TEST_F(AssistantOnEmptyGrid, DigitLightSkipsExcludedAndSetMarksAndClearsFinderPa
     assistant.toggleDigit(4);
     EXPECT_EQ(fill(10, 4), kWhite);
     EXPECT_EQ(fill(20, 4), palette::colorSet);
-    EXPECT_EQ(fill(0, 4), wb.colorMark);
+    EXPECT_EQ(fill(0, 4), wb.colorMark());
 
     onlyCandidate(30, 8);
     assistant.selectUnit(UnitFamily::Row, 3);
     assistant.clickFinder(Finder::NakedSingle);
-    EXPECT_EQ(fill(30, 8), wb.colorMark);
+    EXPECT_EQ(fill(30, 8), wb.colorMark());
     assistant.toggleDigit(8);  // lit first
     assistant.toggleDigit(8);  // then off: the finder's paint on the 8s goes too
     EXPECT_EQ(fill(30, 8), kWhite);
@@ -192,7 +192,7 @@ TEST_F(AssistantOnEmptyGrid, GridOnAndOffGreyTheDigitButtons) {
     wb.candidateGridOff();
     EXPECT_EQ(assistant.digitButtonColour(2), (Rgb{155, 155, 155}));
     assistant.toggleDigit(3);  // no frame shown: only the button changes
-    EXPECT_EQ(assistant.digitButtonColour(2), wb.colorMark);
+    EXPECT_EQ(assistant.digitButtonColour(2), wb.colorMark());
     wb.candidateGridOn();
     EXPECT_EQ(assistant.digitButtonColour(2), (Rgb{155, 155, 155}));
     EXPECT_EQ(paintedMarks(), 0);

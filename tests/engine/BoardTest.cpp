@@ -12,7 +12,7 @@ namespace {
 struct BoardFixture : ::testing::Test {
     FakeHost host;
     Workbench wb{host};
-    CellKind kind(int k) const { return wb.board.cells[k].kind; }
+    CellKind kind(int k) const { return wb.board().cells[k].kind; }
 };
 
 TEST_F(BoardFixture, TwoEqualGivensInARowBothClash) {
@@ -23,10 +23,10 @@ TEST_F(BoardFixture, TwoEqualGivensInARowBothClash) {
     EXPECT_EQ(kind(0), CellKind::Conflict);
     EXPECT_EQ(kind(5), CellKind::Conflict);
     EXPECT_EQ(kind(40), CellKind::Given);
-    EXPECT_EQ(wb.conflictFound, 1);
-    EXPECT_EQ(wb.givenCount, 3);
-    EXPECT_EQ(wb.text1, " 3");
-    EXPECT_EQ(wb.board.cells[0].background, palette::colorConflict);
+    EXPECT_EQ(wb.conflictFound(), 1);
+    EXPECT_EQ(wb.givenCount(), 3);
+    EXPECT_EQ(wb.text1(), " 3");
+    EXPECT_EQ(wb.board().cells[0].background, palette::colorConflict);
 }
 
 TEST_F(BoardFixture, SetCellKeepsItsKindUnlessItClashes) {
@@ -43,7 +43,7 @@ TEST_F(BoardFixture, GivenWithoutDigitClashesWithEmptyPeers) {
     wb.setCell(30, 0, CellKind::Given);
     wb.checkGivens();
     EXPECT_EQ(kind(30), CellKind::Conflict);
-    EXPECT_EQ(wb.conflictFound, 1);
+    EXPECT_EQ(wb.conflictFound(), 1);
 }
 
 TEST_F(BoardFixture, ConflictFallsBackFromMinimalprinzip) {
@@ -51,9 +51,9 @@ TEST_F(BoardFixture, ConflictFallsBackFromMinimalprinzip) {
     wb.setCell(0, 4, CellKind::Given);
     wb.setCell(1, 4, CellKind::Given);
     wb.checkGivens();
-    EXPECT_EQ(wb.selectedOrder, SearchOrderKind::ForwardRows);
-    EXPECT_EQ(wb.text3, "Zeilenweise von links oben nach rechts unten");
-    EXPECT_EQ(wb.board.searchOrder[5], 5);
+    EXPECT_EQ(wb.selectedOrder(), SearchOrderKind::ForwardRows);
+    EXPECT_EQ(wb.text3(), "Zeilenweise von links oben nach rechts unten");
+    EXPECT_EQ(wb.board().searchOrder[5], 5);
 }
 
 struct SixCase {
@@ -73,7 +73,7 @@ TEST_P(DoubleSixBoxes, ThreeByTwoBoxPeersOnlyOnDoubleSix) {
     wb.setCell(0, 2, CellKind::Given);          // (0,0)
     wb.setCell(2 * 9 + 1, 2, CellKind::Given);  // (2,1)
     wb.checkGivens();
-    EXPECT_EQ(wb.conflictFound, GetParam().clash ? 1 : 0);
+    EXPECT_EQ(wb.conflictFound(), GetParam().clash ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DoubleSixBoxes,
@@ -88,13 +88,13 @@ TEST_F(BoardFixture, CellsOutsideTheFourByFourAreaAreFixedAndEmpty) {
     int fixedOutside = 0;
     for (int k = 0; k < 81; ++k) {
         if (k / 9 >= 4 || k % 9 >= 4) {
-            fixedOutside += wb.board.cellFixed[k];
-            EXPECT_EQ(wb.board.cellValue(k), 0);
+            fixedOutside += wb.board().cellFixed[k];
+            EXPECT_EQ(wb.board().cellValue(k), 0);
         }
     }
     EXPECT_EQ(fixedOutside, 65);
-    EXPECT_EQ(wb.board.cellFixed[81], 0);
-    EXPECT_EQ(wb.givenCount, 1);
+    EXPECT_EQ(wb.board().cellFixed[81], 0);
+    EXPECT_EQ(wb.givenCount(), 1);
 }
 
 TEST_F(BoardFixture, IsPlaceableLooksAtRowColumnAndBoxButNotTheCellItself) {
@@ -102,7 +102,7 @@ TEST_F(BoardFixture, IsPlaceableLooksAtRowColumnAndBoxButNotTheCellItself) {
     wb.setCell(36, 7, CellKind::Given);  // column 0
     wb.setCell(20, 8, CellKind::Given);  // box 0
     wb.setCell(0, 5, CellKind::Given);   // the cell itself
-    wb.board.readBoard();
+    wb.boardForTest().readBoard();
     EXPECT_FALSE(wb.isPlaceable(6, 0, 0));
     EXPECT_FALSE(wb.isPlaceable(7, 0, 0));
     EXPECT_FALSE(wb.isPlaceable(8, 0, 0));
@@ -129,8 +129,8 @@ TEST_F(BoardFixture, TypedDigitBecomesAGivenAndExtraCharactersAreDropped) {
     wb.cellFocusEntered(10);
     wb.cellFocusLeft(10, "72");
     EXPECT_EQ(kind(10), CellKind::Given);
-    EXPECT_EQ(wb.board.cells[10].digit, 7);
-    EXPECT_EQ(wb.text1, " 1");
+    EXPECT_EQ(wb.board().cells[10].digit, 7);
+    EXPECT_EQ(wb.text1(), " 1");
 }
 
 TEST_F(BoardFixture, InvalidEntriesLeaveTheCellFreeAndEmpty) {
@@ -138,7 +138,7 @@ TEST_F(BoardFixture, InvalidEntriesLeaveTheCellFreeAndEmpty) {
         wb.cellFocusEntered(3);
         wb.cellFocusLeft(3, text);
         EXPECT_EQ(kind(3), CellKind::Free) << text;
-        EXPECT_EQ(wb.board.cells[3].digit, 0) << text;
+        EXPECT_EQ(wb.board().cells[3].digit, 0) << text;
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(BoardFixture, FocusingAClashingGivenClearsItAndLeavingRechecks) {
     EXPECT_EQ(kind(3), CellKind::Conflict);
     wb.cellFocusEntered(3);
     EXPECT_EQ(kind(3), CellKind::Free);
-    EXPECT_EQ(wb.board.cells[3].digit, 0);
+    EXPECT_EQ(wb.board().cells[3].digit, 0);
     wb.cellFocusLeft(3, "");
     EXPECT_EQ(kind(0), CellKind::Given);
 }
@@ -169,36 +169,36 @@ TEST_F(BoardFixture, FocusingAGivenRemovesItsDigitButKeepsItOrange) {
     wb.cellFocusLeft(5, "3");
     wb.cellFocusEntered(5);
     EXPECT_EQ(kind(5), CellKind::Given);
-    EXPECT_EQ(wb.board.cells[5].digit, 0);
+    EXPECT_EQ(wb.board().cells[5].digit, 0);
     wb.cellFocusLeft(5, "");
     EXPECT_EQ(kind(5), CellKind::Free);
     // The emptied given no longer counts, nor does the solver's copy keep it.
-    EXPECT_EQ(wb.givenCount, 0);
-    EXPECT_EQ(wb.text1, " 0");
-    EXPECT_EQ(wb.board.cellValue(5), 0);
-    EXPECT_EQ(wb.board.cellFixed[5], 0);
+    EXPECT_EQ(wb.givenCount(), 0);
+    EXPECT_EQ(wb.text1(), " 0");
+    EXPECT_EQ(wb.board().cellValue(5), 0);
+    EXPECT_EQ(wb.board().cellFixed[5], 0);
 }
 
 TEST_F(BoardFixture, FocusingAFreeCellWithASolverDigitMakesItAGiven) {
     wb.setCellDigit(7, 8);
     wb.cellFocusEntered(7);
     EXPECT_EQ(kind(7), CellKind::Given);
-    EXPECT_EQ(wb.board.cells[7].digit, 8);
+    EXPECT_EQ(wb.board().cells[7].digit, 8);
 }
 
 TEST_F(BoardFixture, SetCellTurnsWhiteWhenAGivenIsEntered) {
     wb.setCell(50, 2, CellKind::Set);
     wb.cellFocusLeft(0, "1");
     EXPECT_EQ(kind(50), CellKind::Free);
-    EXPECT_EQ(wb.board.cells[50].digit, 2);
+    EXPECT_EQ(wb.board().cells[50].digit, 2);
 }
 
 TEST_F(BoardFixture, EntryHandlersDoNothingWhileASearchRuns) {
-    wb.stopRequested = 0;
+    wb.setStopRequestedForTest(0);
     wb.cellFocusEntered(0);
     wb.cellFocusLeft(0, "5");
     EXPECT_EQ(kind(0), CellKind::Free);
-    EXPECT_EQ(wb.board.cells[0].digit, 0);
+    EXPECT_EQ(wb.board().cells[0].digit, 0);
 }
 
 TEST_F(BoardFixture, ArrowKeysOnTheNineByNineBoard) {
@@ -216,11 +216,11 @@ TEST_F(BoardFixture, ArrowKeysOnTheNineByNineBoard) {
 TEST_F(BoardFixture, NewGameClearsTheBoardAndShowsAlgorithms) {
     wb.cellFocusLeft(0, "5");
     wb.setPage(Page::HandTools);
-    wb.caption = "Tavo2.3   Starträtsel";
+    wb.setCaptionForTest("Tavo2.3   Starträtsel");
     wb.newGame();
-    EXPECT_EQ(wb.page, Page::Algorithms);
-    EXPECT_EQ(wb.caption, "Tavo2.3");
-    EXPECT_EQ(wb.board.cells[0].digit, 0);
+    EXPECT_EQ(wb.page(), Page::Algorithms);
+    EXPECT_EQ(wb.caption(), "Tavo2.3");
+    EXPECT_EQ(wb.board().cells[0].digit, 0);
     EXPECT_EQ(kind(0), CellKind::Free);
 }
 

@@ -37,12 +37,12 @@ protected:
 
     void given(int row, int col, int d) {
         wb.setCell(cellAt(row, col), d, CellKind::Given);
-        wb.board.readBoard();
+        wb.boardForTest().readBoard();
     }
     void left(int m) { wb.clickMark(m, MouseButton::Left); }
     void right(int m) { wb.clickMark(m, MouseButton::Right); }
     const tavo::CandidateMark& mark(int row, int col, int d) const {
-        return wb.marks[markAt(row, col, d)];
+        return wb.marks()[markAt(row, col, d)];
     }
     // Every cell of the board shows digit d exactly where (row, col) does not see it.
     void expectCombedAround(int row, int col, int d) const {
@@ -71,20 +71,20 @@ TEST_F(CandidateGrid, SwitchingOnAndOffFlipsItsControls) {
         {Control::cmdClear3, false, false},
     };
     auto state = [&](const Flag& f) {
-        return f.visibility ? wb.controls.visible(f.control) : wb.controls.enabled(f.control);
+        return f.visibility ? wb.controls().visible(f.control) : wb.controls().enabled(f.control);
     };
 
     wb.candidateGridOn();
     for (const Flag& f : flags) EXPECT_EQ(state(f), f.whileOn) << static_cast<int>(f.control);
     EXPECT_TRUE(wb.cellsLocked());
-    EXPECT_TRUE(wb.pointsBarVisible);
+    EXPECT_TRUE(wb.pointsBarVisible());
 
     wb.candidateGridOff();
     for (const Flag& f : flags) EXPECT_EQ(state(f), !f.whileOn) << static_cast<int>(f.control);
     EXPECT_FALSE(wb.cellsLocked());
-    EXPECT_FALSE(wb.pointsBarVisible);
-    for (int c = 0; c < 81; ++c) EXPECT_FALSE(wb.frameShown[c]);
-    for (const auto& m : wb.marks) {
+    EXPECT_FALSE(wb.pointsBarVisible());
+    for (int c = 0; c < 81; ++c) EXPECT_FALSE(wb.frameShown()[c]);
+    for (const auto& m : wb.marks()) {
         EXPECT_FALSE(m.markShown);
         EXPECT_EQ(m.markSet, 0);
     }
@@ -94,26 +94,27 @@ TEST_F(CandidateGrid, SwitchingOnRebuildsEveryMarkFromTheBoard) {
     given(0, 0, 5);
     wb.setCell(cellAt(0, 1), 5, CellKind::Conflict);
     wb.setCell(cellAt(1, 1), 3, CellKind::Set);
-    wb.board.readBoard();
+    wb.boardForTest().readBoard();
     // Leftovers of an earlier session that switching on must wipe.
-    for (auto& m : wb.marks) {
+    for (int i = 0; i < 729; ++i) {
+        tavo::CandidateMark& m = wb.markForTest(i);
         m.markAllowed = false;
         m.bold = true;
-        m.fill = wb.colorMark;
+        m.fill = wb.colorMark();
         m.markSet = 1;
     }
-    wb.markShade = 3;
+    wb.setMarkShade(3);
 
     wb.candidateGridOn();
 
-    EXPECT_EQ(wb.markShade, 17);
-    EXPECT_EQ(wb.historyText, "1");
-    EXPECT_FALSE(wb.frameShown[cellAt(0, 0)]);
-    EXPECT_TRUE(wb.frameShown[cellAt(0, 1)]);
-    EXPECT_TRUE(wb.frameShown[cellAt(1, 1)]);
-    EXPECT_TRUE(wb.frameShown[cellAt(8, 8)]);
+    EXPECT_EQ(wb.markShade(), 17);
+    EXPECT_EQ(wb.historyText(), "1");
+    EXPECT_FALSE(wb.frameShown()[cellAt(0, 0)]);
+    EXPECT_TRUE(wb.frameShown()[cellAt(0, 1)]);
+    EXPECT_TRUE(wb.frameShown()[cellAt(1, 1)]);
+    EXPECT_TRUE(wb.frameShown()[cellAt(8, 8)]);
     for (int m = 0; m < 729; ++m) {
-        const auto& mark = wb.marks[m];
+        const auto& mark = wb.marks()[m];
         EXPECT_TRUE(mark.markShown);
         EXPECT_TRUE(mark.markAllowed);
         EXPECT_FALSE(mark.bold);
@@ -135,38 +136,38 @@ TEST_F(CandidateGrid, LeftClickOnADigitTheRowHoldsSetsNothingButTakesASlot) {
     left(markAt(0, 0, 5));
 
     EXPECT_EQ(mark(0, 0, 5).markSet, 0);
-    EXPECT_EQ(wb.board.cells[0].digit, 0);
-    EXPECT_EQ(wb.board.cells[0].kind, CellKind::Free);
-    EXPECT_EQ(wb.board.cellValue(0), 0);
-    EXPECT_EQ(wb.historyPos, 2);
-    EXPECT_EQ(wb.historyText, " 2");
+    EXPECT_EQ(wb.board().cells[0].digit, 0);
+    EXPECT_EQ(wb.board().cells[0].kind, CellKind::Free);
+    EXPECT_EQ(wb.board().cellValue(0), 0);
+    EXPECT_EQ(wb.historyPos(), 2);
+    EXPECT_EQ(wb.historyText(), " 2");
 }
 
 TEST_F(CandidateGrid, RightClickExcludesAndAllowsAgainWithTheCurrentGrey) {
     wb.candidateGridOn();
-    wb.colorExcluded = Rgb{1, 2, 3};
+    wb.assistant().chooseExclusionColour(Rgb{1, 2, 3});
     const int m = markAt(4, 4, 3);
 
     right(m);
-    EXPECT_FALSE(wb.marks[m].markAllowed);
-    EXPECT_EQ(wb.marks[m].ink, (Rgb{1, 2, 3}));
-    EXPECT_EQ(wb.marks[m].fill, palette::colorFree);
+    EXPECT_FALSE(wb.marks()[m].markAllowed);
+    EXPECT_EQ(wb.marks()[m].ink, (Rgb{1, 2, 3}));
+    EXPECT_EQ(wb.marks()[m].fill, palette::colorFree);
 
     left(m);
-    EXPECT_EQ(wb.marks[m].markSet, 0);
-    EXPECT_EQ(wb.board.cells[cellAt(4, 4)].digit, 0);
+    EXPECT_EQ(wb.marks()[m].markSet, 0);
+    EXPECT_EQ(wb.board().cells[cellAt(4, 4)].digit, 0);
 
     // The ink is the colour at the time of exclusion, whatever happens since.
-    wb.colorExcluded = Rgb{9, 9, 9};
+    wb.assistant().chooseExclusionColour(Rgb{9, 9, 9});
     wb.setMarkShade(5);
-    EXPECT_EQ(wb.marks[m].ink, (Rgb{1, 2, 3}));
+    EXPECT_EQ(wb.marks()[m].ink, (Rgb{1, 2, 3}));
 
-    wb.marks[m].fill = wb.colorMark;
+    wb.markForTest(m).fill = wb.colorMark();
     right(m);
-    EXPECT_TRUE(wb.marks[m].markAllowed);
-    EXPECT_EQ(wb.marks[m].ink, tavo::grey(50));
-    EXPECT_EQ(wb.marks[m].fill, wb.colorMark);
-    EXPECT_EQ(wb.historyPos, 4);
+    EXPECT_TRUE(wb.marks()[m].markAllowed);
+    EXPECT_EQ(wb.marks()[m].ink, tavo::grey(50));
+    EXPECT_EQ(wb.marks()[m].fill, wb.colorMark());
+    EXPECT_EQ(wb.historyPos(), 4);
 }
 
 TEST_F(CandidateGrid, RightClickOnASetMarkLeavesItSet) {
@@ -177,8 +178,8 @@ TEST_F(CandidateGrid, RightClickOnASetMarkLeavesItSet) {
     EXPECT_EQ(mark(2, 2, 3).markSet, 1);
     EXPECT_TRUE(mark(2, 2, 3).markAllowed);
     EXPECT_EQ(mark(2, 2, 3).ink, palette::black);
-    EXPECT_EQ(wb.board.cells[cellAt(2, 2)].digit, 3);
-    EXPECT_EQ(wb.historyPos, 3);
+    EXPECT_EQ(wb.board().cells[cellAt(2, 2)].digit, 3);
+    EXPECT_EQ(wb.historyPos(), 3);
 }
 
 TEST_F(CandidateGrid, SetAndTakeBackAThree) {
@@ -189,10 +190,10 @@ TEST_F(CandidateGrid, SetAndTakeBackAThree) {
     EXPECT_EQ(mark(2, 2, 3).markSet, 1);
     EXPECT_EQ(mark(2, 2, 3).fill, palette::colorSet);
     EXPECT_EQ(mark(2, 2, 3).ink, palette::black);
-    EXPECT_EQ(wb.board.cells[c].digit, 3);
-    EXPECT_EQ(wb.board.cells[c].kind, CellKind::Set);
-    EXPECT_EQ(wb.board.cells[c].background, palette::colorSet);
-    EXPECT_EQ(wb.board.cellValue(c), 3);
+    EXPECT_EQ(wb.board().cells[c].digit, 3);
+    EXPECT_EQ(wb.board().cells[c].kind, CellKind::Set);
+    EXPECT_EQ(wb.board().cells[c].background, palette::colorSet);
+    EXPECT_EQ(wb.board().cellValue(c), 3);
     EXPECT_FALSE(wb.isPlaceable(3, 2, 7));
 
     wb.setMarkShade(8);
@@ -201,36 +202,36 @@ TEST_F(CandidateGrid, SetAndTakeBackAThree) {
     EXPECT_TRUE(mark(2, 2, 3).markAllowed);
     EXPECT_EQ(mark(2, 2, 3).fill, palette::colorFree);
     EXPECT_EQ(mark(2, 2, 3).ink, tavo::grey(80));
-    EXPECT_EQ(wb.board.cells[c].digit, 0);
-    EXPECT_EQ(wb.board.cells[c].kind, CellKind::Free);
-    EXPECT_EQ(wb.board.cells[c].background, palette::colorFree);
-    EXPECT_EQ(wb.board.cellValue(c), 0);
+    EXPECT_EQ(wb.board().cells[c].digit, 0);
+    EXPECT_EQ(wb.board().cells[c].kind, CellKind::Free);
+    EXPECT_EQ(wb.board().cells[c].background, palette::colorFree);
+    EXPECT_EQ(wb.board().cellValue(c), 0);
     EXPECT_TRUE(wb.isPlaceable(3, 2, 7));
 }
 
 TEST_F(CandidateGrid, SetOrTakeBackMarkRecordsAndTogglesLikeALeftClick) {
     wb.candidateGridOn();
     wb.setOrTakeBackMark(markAt(6, 1, 9));
-    EXPECT_EQ(wb.board.cells[cellAt(6, 1)].digit, 9);
+    EXPECT_EQ(wb.board().cells[cellAt(6, 1)].digit, 9);
     wb.setOrTakeBackMark(markAt(6, 1, 9));
-    EXPECT_EQ(wb.board.cells[cellAt(6, 1)].digit, 0);
-    EXPECT_EQ(wb.historyPos, 3);
-    EXPECT_FALSE(wb.controls.enabled(Control::cmdVor));
+    EXPECT_EQ(wb.board().cells[cellAt(6, 1)].digit, 0);
+    EXPECT_EQ(wb.historyPos(), 3);
+    EXPECT_FALSE(wb.controls().enabled(Control::cmdVor));
 }
 
 TEST_F(CandidateGrid, ACellWithASetDigitTakesNoSecondOne) {
     wb.candidateGridOn();
     wb.setOrTakeBackMark(markAt(6, 1, 9));
     wb.setOrTakeBackMark(markAt(6, 1, 4));
-    EXPECT_EQ(wb.board.cells[cellAt(6, 1)].digit, 9);
-    EXPECT_EQ(wb.board.cellValue(cellAt(6, 1)), 9);
+    EXPECT_EQ(wb.board().cells[cellAt(6, 1)].digit, 9);
+    EXPECT_EQ(wb.board().cellValue(cellAt(6, 1)), 9);
     EXPECT_EQ(mark(6, 1, 4).markSet, 0);
     EXPECT_EQ(mark(6, 1, 9).markSet, 1);
 }
 
 TEST_F(CandidateGrid, SliderRecoloursOnlyAvailableMarks) {
     wb.candidateGridOn();
-    wb.colorExcluded = Rgb{220, 0, 0};
+    wb.assistant().chooseExclusionColour(Rgb{220, 0, 0});
     right(markAt(0, 0, 1));
     left(markAt(0, 1, 2));
 
@@ -240,7 +241,7 @@ TEST_F(CandidateGrid, SliderRecoloursOnlyAvailableMarks) {
     } cases[] = {{0, palette::black}, {25, Rgb{250, 250, 250}}, {10, tavo::grey(100)}};
     for (const auto& tc : cases) {
         wb.setMarkShade(tc.shade);
-        EXPECT_EQ(wb.markShade, tc.shade);
+        EXPECT_EQ(wb.markShade(), tc.shade);
         EXPECT_EQ(mark(8, 8, 9).ink, tc.ink) << tc.shade;
         EXPECT_EQ(mark(0, 0, 2).ink, tc.ink) << tc.shade;
         EXPECT_EQ(mark(0, 0, 1).ink, (Rgb{220, 0, 0})) << tc.shade;
@@ -253,7 +254,7 @@ TEST_F(CandidateGrid, MiniGridFollowsTheBoardShape) {
         int sizeMode, sixVariant, columns, rows;
     } cases[] = {{0, 0, 3, 3}, {1, 0, 2, 2}, {2, 0, 3, 2}, {2, 1, 3, 2}, {2, 2, 3, 2}};
     for (const auto& tc : cases) {
-        wb.board.setShape(tc.sizeMode, tc.sixVariant);
+        wb.boardForTest().setShape(tc.sizeMode, tc.sixVariant);
         EXPECT_EQ(wb.markColumns(), tc.columns) << tc.sizeMode << "/" << tc.sixVariant;
         EXPECT_EQ(wb.markRows(), tc.rows) << tc.sizeMode << "/" << tc.sixVariant;
     }
@@ -266,16 +267,16 @@ TEST_F(CandidateGrid, OffAndOnKeepsSetDigitsButForgetsExclusions) {
     right(markAt(5, 5, 2));
 
     wb.candidateGridOff();
-    EXPECT_EQ(wb.board.cells[cellAt(3, 3)].digit, 6);
-    EXPECT_EQ(wb.board.cells[cellAt(3, 3)].kind, CellKind::Set);
-    EXPECT_EQ(wb.board.cells[0].kind, CellKind::Given);
+    EXPECT_EQ(wb.board().cells[cellAt(3, 3)].digit, 6);
+    EXPECT_EQ(wb.board().cells[cellAt(3, 3)].kind, CellKind::Set);
+    EXPECT_EQ(wb.board().cells[0].kind, CellKind::Given);
 
     wb.candidateGridOn();
     EXPECT_EQ(mark(3, 3, 6).markSet, 1);
     EXPECT_EQ(mark(3, 3, 6).fill, palette::colorSet);
     EXPECT_TRUE(mark(5, 5, 2).markAllowed);
     EXPECT_EQ(mark(5, 5, 2).ink, tavo::grey(170));
-    EXPECT_FALSE(wb.frameShown[0]);
+    EXPECT_FALSE(wb.frameShown()[0]);
 }
 
 TEST_F(CandidateGrid, CombingFollowsASetDigitAndItsTakeBack) {
@@ -287,8 +288,8 @@ TEST_F(CandidateGrid, CombingFollowsASetDigitAndItsTakeBack) {
 
     left(markAt(4, 4, 4));
     wb.combCandidates();
-    for (int c = 0; c < 81; ++c) EXPECT_TRUE(wb.marks[9 * c + 3].markShown) << c;
-    EXPECT_EQ(wb.historyPos, 5);
+    for (int c = 0; c < 81; ++c) EXPECT_TRUE(wb.marks()[9 * c + 3].markShown) << c;
+    EXPECT_EQ(wb.historyPos(), 5);
 }
 
 TEST_F(CandidateGrid, AGivenSevenCombsOutTheSevenInItsPeers) {
@@ -301,7 +302,7 @@ TEST_F(CandidateGrid, AGivenSevenCombsOutTheSevenInItsPeers) {
 
 TEST_F(CandidateGrid, CombingShowsAnExcludedButPossibleMarkInItsExclusionInk) {
     wb.candidateGridOn();
-    wb.colorExcluded = Rgb{10, 20, 30};
+    wb.assistant().chooseExclusionColour(Rgb{10, 20, 30});
     right(markAt(8, 8, 1));
     left(markAt(8, 0, 1));
     wb.combCandidates();
@@ -315,11 +316,11 @@ TEST_F(CandidateGrid, CombingShowsAnExcludedButPossibleMarkInItsExclusionInk) {
 }
 
 TEST_F(CandidateGrid, CombingOnFourByFourLeavesMarksOutsideTheAreaAlone) {
-    wb.board.setShape(1, 0);
+    wb.boardForTest().setShape(1, 0);
     wb.candidateGridOn();
     // Outside the 4x4 area nothing forbids a digit, so a comb there would show these.
-    wb.marks[markAt(0, 6, 1)].markShown = false;
-    wb.marks[markAt(5, 5, 3)].markShown = false;
+    wb.markForTest(markAt(0, 6, 1)).markShown = false;
+    wb.markForTest(markAt(5, 5, 3)).markShown = false;
     left(markAt(0, 0, 1));
 
     wb.combCandidates();
@@ -337,7 +338,7 @@ protected:
     // The solved board without its last cell, which the test sets by a click.
     void almostSolved() {
         for (int k = 0; k < 80; ++k) wb.setCell(k, solvedDigit(k / 9, k % 9), CellKind::Given);
-        wb.board.readBoard();
+        wb.boardForTest().readBoard();
         wb.candidateGridOn();
     }
     void setLastCell() { left(markAt(8, 8, solvedDigit(8, 8))); }
@@ -358,7 +359,7 @@ TEST_F(SolvedCheck, CongratulatesWithMinutesAndPoints) {
     almostSolved();
     for (const auto& tc : cases) {
         host.messages.clear();
-        wb.elapsedTicks = tc.ticks;
+        wb.setElapsedTicksForTest(tc.ticks);
         setLastCell();
         ASSERT_EQ(host.messages.size(), 1u) << tc.ticks;
         const auto& msg = host.messages[0];
@@ -369,14 +370,14 @@ TEST_F(SolvedCheck, CongratulatesWithMinutesAndPoints) {
         // Taking the digit back says nothing; the next set congratulates again.
         setLastCell();
         EXPECT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(wb.board.cellValue(80), 0);
+        EXPECT_EQ(wb.board().cellValue(80), 0);
     }
-    EXPECT_TRUE(wb.gridOn);
+    EXPECT_TRUE(wb.gridOn());
 }
 
 TEST_F(SolvedCheck, SaysNothingWhileACellIsEmpty) {
     for (int k = 0; k < 79; ++k) wb.setCell(k, solvedDigit(k / 9, k % 9), CellKind::Given);
-    wb.board.readBoard();
+    wb.boardForTest().readBoard();
     wb.candidateGridOn();
 
     setLastCell();
@@ -386,12 +387,12 @@ TEST_F(SolvedCheck, SaysNothingWhileACellIsEmpty) {
 }
 
 TEST_F(SolvedCheck, OnFourByFourOnlyTheActiveAreaCounts) {
-    wb.board.setShape(1, 0);
+    wb.boardForTest().setShape(1, 0);
     const int digits[4][4] = {{1, 2, 3, 4}, {3, 4, 1, 2}, {2, 1, 4, 3}, {4, 3, 2, 1}};
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 4; ++c)
             if (r != 3 || c != 3) wb.setCell(cellAt(r, c), digits[r][c], CellKind::Given);
-    wb.board.readBoard();
+    wb.boardForTest().readBoard();
     wb.candidateGridOn();
 
     left(markAt(3, 3, 1));
@@ -405,12 +406,12 @@ TEST(PointsClock, FirstTickAfterSwitchingOnShows199) {
     tavo::Workbench wb(host);
     wb.pointsTick();
     wb.candidateGridOn();
-    EXPECT_EQ(wb.pointsText, "200");
-    EXPECT_EQ(wb.elapsedTicks, 0);
+    EXPECT_EQ(wb.pointsText(), "200");
+    EXPECT_EQ(wb.elapsedTicks(), 0);
 
     wb.pointsTick();
-    EXPECT_EQ(wb.elapsedTicks, 1);
-    EXPECT_EQ(wb.pointsText, " 199");
+    EXPECT_EQ(wb.elapsedTicks(), 1);
+    EXPECT_EQ(wb.pointsText(), " 199");
 }
 
 TEST(PointsClock, RunsOutAfterTwoHundredTicks) {
@@ -418,12 +419,12 @@ TEST(PointsClock, RunsOutAfterTwoHundredTicks) {
     tavo::Workbench wb(host);
     wb.candidateGridOn();
     for (int i = 0; i < 200; ++i) wb.pointsTick();
-    EXPECT_EQ(wb.elapsedTicks, 200);
-    EXPECT_EQ(wb.pointsText, " 0");
+    EXPECT_EQ(wb.elapsedTicks(), 200);
+    EXPECT_EQ(wb.pointsText(), " 0");
 
     for (int i = 0; i < 5; ++i) wb.pointsTick();
-    EXPECT_EQ(wb.elapsedTicks, 200);
-    EXPECT_EQ(wb.pointsText, " 0");
+    EXPECT_EQ(wb.elapsedTicks(), 200);
+    EXPECT_EQ(wb.pointsText(), " 0");
 }
 
 TEST(PointsClock, SwitchingTheGridOffAndOnRestoresTwoHundred) {
@@ -432,15 +433,15 @@ TEST(PointsClock, SwitchingTheGridOffAndOnRestoresTwoHundred) {
     wb.candidateGridOn();
     for (int i = 0; i < 50; ++i) wb.pointsTick();
     wb.candidateGridOff();
-    EXPECT_FALSE(wb.pointsBarVisible);
+    EXPECT_FALSE(wb.pointsBarVisible());
     // The timer keeps running while the grid is off.
     wb.pointsTick();
-    EXPECT_EQ(wb.pointsText, " 149");
+    EXPECT_EQ(wb.pointsText(), " 149");
 
     wb.candidateGridOn();
-    EXPECT_TRUE(wb.pointsBarVisible);
-    EXPECT_EQ(wb.elapsedTicks, 0);
-    EXPECT_EQ(wb.pointsText, "200");
+    EXPECT_TRUE(wb.pointsBarVisible());
+    EXPECT_EQ(wb.elapsedTicks(), 0);
+    EXPECT_EQ(wb.pointsText(), "200");
 }
 
 }  // namespace

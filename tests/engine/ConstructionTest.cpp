@@ -21,7 +21,7 @@ std::string givens(const Workbench& wb) {
     const int n = wb.side();
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c) {
-            const Cell& cell = wb.board.cells[r * 9 + c];
+            const Cell& cell = wb.board().cells[r * 9 + c];
             s += cell.kind == CellKind::Given ? static_cast<char>('0' + cell.digit) : '0';
         }
     return s;
@@ -37,15 +37,15 @@ TEST_P(CompletionSeeds, EmptyBoardBecomesAUniquePuzzle) {
     FakeHost host;
     Workbench wb(host);
     wb.seedRandom(GetParam());
-    wb.showSolutions = false;
+    wb.setShowSolutions(false);
     wb.completeTemplate();
     EXPECT_EQ(solutions9(givens(wb)), 1);
-    EXPECT_TRUE(wb.showSolutions);
-    EXPECT_EQ(wb.solveMode, "");
+    EXPECT_TRUE(wb.showSolutions());
+    EXPECT_EQ(wb.solveMode(), SolveMode::Solve);
     EXPECT_EQ(host.messages.back().text, "Fertig");
-    EXPECT_TRUE(wb.controls.enabled(Control::cmdVorgabe));
+    EXPECT_TRUE(wb.controls().enabled(Control::cmdVorgabe));
     // Only the givens stay: the last pass ended by exhaustion.
-    for (const auto& cell : wb.board.cells) {
+    for (const auto& cell : wb.board().cells) {
         if (cell.kind == CellKind::Free) {
             EXPECT_EQ(cell.digit, 0);
         }
@@ -80,15 +80,15 @@ TEST_P(ClashingTemplate, EndsAtOnceShowingTheClash) {
     wb.setCell(0, 2, CellKind::Given);
     wb.setCell(1, 2, CellKind::Given);
     wb.completeTemplate();
-    EXPECT_EQ(wb.board.cells[0].kind, CellKind::Conflict);
-    EXPECT_EQ(wb.board.cells[1].kind, CellKind::Conflict);
+    EXPECT_EQ(wb.board().cells[0].kind, CellKind::Conflict);
+    EXPECT_EQ(wb.board().cells[1].kind, CellKind::Conflict);
     EXPECT_EQ(host.yields, 0);
     EXPECT_TRUE(host.messages.empty());
-    EXPECT_EQ(wb.solveMode, "");
-    EXPECT_EQ(wb.stopRequested, 1);
-    EXPECT_TRUE(wb.controls.enabled(Control::cmdLoesen));
+    EXPECT_EQ(wb.solveMode(), SolveMode::Solve);
+    EXPECT_EQ(wb.stopRequested(), 1);
+    EXPECT_TRUE(wb.controls().enabled(Control::cmdLoesen));
     int givensFound = 0;
-    for (const auto& cell : wb.board.cells) givensFound += cell.kind != CellKind::Free;
+    for (const auto& cell : wb.board().cells) givensFound += cell.kind != CellKind::Free;
     EXPECT_EQ(givensFound, 2);
 }
 
@@ -104,13 +104,13 @@ TEST(Completion, FourByFourSwitchesToRowwiseAndSixKeepsTheOrder) {
     wb.cmd4();
     wb.selectOrder(SearchOrderKind::BackwardColumns);
     wb.completeTemplate();
-    EXPECT_EQ(wb.selectedOrder, SearchOrderKind::ForwardRows);
+    EXPECT_EQ(wb.selectedOrder(), SearchOrderKind::ForwardRows);
     EXPECT_EQ(SolutionCounter(4, 2, 2).count(givens(wb), 2), 1);
 
     wb.cmd6r12();
     wb.selectOrder(SearchOrderKind::BackwardColumns);
     wb.completeTemplate();
-    EXPECT_EQ(wb.selectedOrder, SearchOrderKind::BackwardColumns);
+    EXPECT_EQ(wb.selectedOrder(), SearchOrderKind::BackwardColumns);
     EXPECT_EQ(SolutionCounter(6, 2, 3, true).count(givens(wb), 2), 1);
 }
 
@@ -127,7 +127,7 @@ TEST(Completion, StopEndsWithoutAddingMoreGivens) {
     Workbench wb(host);
     auto countGivens = [&] {
         int n = 0;
-        for (const auto& cell : wb.board.cells) n += cell.kind == CellKind::Given;
+        for (const auto& cell : wb.board().cells) n += cell.kind == CellKind::Given;
         return n;
     };
     int givensAtStop = -1;
@@ -141,9 +141,9 @@ TEST(Completion, StopEndsWithoutAddingMoreGivens) {
     EXPECT_GT(givensAtStop, 0);
     EXPECT_EQ(countGivens(), givensAtStop);
     EXPECT_LT(host.yields, 2002);
-    EXPECT_EQ(wb.stopRequested, 1);
-    EXPECT_EQ(wb.solveMode, "");
-    EXPECT_TRUE(wb.controls.enabled(Control::cmdVorgabe));
+    EXPECT_EQ(wb.stopRequested(), 1);
+    EXPECT_EQ(wb.solveMode(), SolveMode::Solve);
+    EXPECT_TRUE(wb.controls().enabled(Control::cmdVorgabe));
 }
 
 TEST(Reduction, MinimalPuzzleTriesEveryGivenAndRestoresTheBoard) {
@@ -157,16 +157,16 @@ TEST(Reduction, MinimalPuzzleTriesEveryGivenAndRestoresTheBoard) {
     EXPECT_EQ(solutions9(minimal), 1);
     std::vector<double> fractions;
     host.onYield = [&](long) {
-        if (fractions.empty() || fractions.back() != wb.progressFraction)
-            fractions.push_back(wb.progressFraction);
+        if (fractions.empty() || fractions.back() != wb.progressFraction())
+            fractions.push_back(wb.progressFraction());
     };
     wb.reducePuzzle();
     int count = 0;
     for (char c : minimal) count += c != '0';
     EXPECT_EQ(static_cast<int>(fractions.size()), count);
     EXPECT_EQ(givens(wb), minimal);
-    EXPECT_EQ(wb.text1, formatNumber(count));
-    for (const auto& cell : wb.board.cells) {
+    EXPECT_EQ(wb.text1(), formatNumber(count));
+    for (const auto& cell : wb.board().cells) {
         if (cell.kind == CellKind::Free) {
             EXPECT_EQ(cell.digit, 0);
         }
@@ -187,11 +187,11 @@ TEST(Reduction, OneRedundantGivenIsRemoved) {
     wb.reducePuzzle();
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(givens(wb), minimal);
-    EXPECT_EQ(wb.progressFraction, 1.0);
-    EXPECT_EQ(wb.selectedOrder, SearchOrderKind::Minimal);
+    EXPECT_EQ(wb.progressFraction(), 1.0);
+    EXPECT_EQ(wb.selectedOrder(), SearchOrderKind::Minimal);
     int count = 0;
     for (char c : minimal) count += c != '0';
-    EXPECT_EQ(wb.text1, formatNumber(count));
+    EXPECT_EQ(wb.text1(), formatNumber(count));
 }
 
 TEST(Reduction, BoardWithoutGivensSaysSoAtOnce) {
@@ -201,9 +201,9 @@ TEST(Reduction, BoardWithoutGivensSaysSoAtOnce) {
     wb.reducePuzzle();
     EXPECT_EQ(host.texts(), std::vector<std::string>{kNotUnique});
     EXPECT_EQ(host.messages[0].title, "Sudoku");
-    EXPECT_EQ(wb.board.cells[0].kind, CellKind::Set);
-    EXPECT_EQ(wb.solveMode, "");
-    EXPECT_EQ(wb.quietFinish, "");
+    EXPECT_EQ(wb.board().cells[0].kind, CellKind::Set);
+    EXPECT_EQ(wb.solveMode(), SolveMode::Solve);
+    EXPECT_EQ(wb.quietFinish(), FinishMode::Report);
 }
 
 TEST(Reduction, StopLeavesTheTriedGivenRemoved) {
@@ -216,9 +216,9 @@ TEST(Reduction, StopLeavesTheTriedGivenRemoved) {
         if (n == 3) wb.stopComputation();
     };
     wb.reducePuzzle();
-    EXPECT_EQ(wb.progressFraction, 1.0);
+    EXPECT_EQ(wb.progressFraction(), 1.0);
     int after = 0;
-    for (const auto& cell : wb.board.cells) after += cell.kind == CellKind::Given;
+    for (const auto& cell : wb.board().cells) after += cell.kind == CellKind::Given;
     EXPECT_EQ(after, before - 1);
 }
 
@@ -250,8 +250,8 @@ TEST_P(TemplateAtLimit, GivensDoNotClash) {
         EXPECT_EQ(placed, c.count);
         EXPECT_NE(SolutionCounter(c.n, c.boxRows, c.boxCols, c.boxes2).count(g, 0), -1);
         wb.checkGivens();
-        EXPECT_EQ(wb.conflictFound, 0) << "seed " << seed;
-        EXPECT_EQ(wb.text4, std::to_string(c.count));
+        EXPECT_EQ(wb.conflictFound(), 0) << "seed " << seed;
+        EXPECT_EQ(wb.text4(), std::to_string(c.count));
     }
 }
 
@@ -268,14 +268,14 @@ TEST(Templates, CountOneGivesOneOrangeCell) {
     Workbench wb(host);
     wb.countChanged(1);
     int givensFound = 0;
-    for (const auto& cell : wb.board.cells)
+    for (const auto& cell : wb.board().cells)
         if (cell.kind == CellKind::Given) {
             ++givensFound;
             EXPECT_GE(cell.digit, 1);
             EXPECT_LE(cell.digit, 9);
         }
     EXPECT_EQ(givensFound, 1);
-    EXPECT_EQ(wb.text1, "1");
+    EXPECT_EQ(wb.text1(), "1");
 }
 
 TEST(Templates, ClearButtons) {
@@ -286,16 +286,16 @@ TEST(Templates, ClearButtons) {
     wb.setCellDigit(2, 9);  // a digit left by the solver on a white cell
     wb.selectOrder(SearchOrderKind::Minimal);
     wb.clearWhite();
-    EXPECT_EQ(wb.selectedOrder, SearchOrderKind::ForwardRows);
-    EXPECT_EQ(wb.board.cells[2].digit, 0);
-    EXPECT_EQ(wb.board.cells[1].kind, CellKind::Set);
-    EXPECT_EQ(wb.board.cells[3].digit, 3);
+    EXPECT_EQ(wb.selectedOrder(), SearchOrderKind::ForwardRows);
+    EXPECT_EQ(wb.board().cells[2].digit, 0);
+    EXPECT_EQ(wb.board().cells[1].kind, CellKind::Set);
+    EXPECT_EQ(wb.board().cells[3].digit, 3);
     wb.clearGreen();
-    EXPECT_EQ(wb.board.cells[1].digit, 0);
-    EXPECT_EQ(wb.board.cells[1].kind, CellKind::Free);
-    EXPECT_EQ(wb.board.cells[3].kind, CellKind::Given);
+    EXPECT_EQ(wb.board().cells[1].digit, 0);
+    EXPECT_EQ(wb.board().cells[1].kind, CellKind::Free);
+    EXPECT_EQ(wb.board().cells[3].kind, CellKind::Given);
     wb.clearAll();
-    for (const auto& cell : wb.board.cells) {
+    for (const auto& cell : wb.board().cells) {
         EXPECT_EQ(cell.digit, 0);
         EXPECT_EQ(cell.kind, CellKind::Free);
     }
@@ -304,10 +304,10 @@ TEST(Templates, ClearButtons) {
 TEST(Templates, TemplateIsNotDrawnWhileASearchRuns) {
     FakeHost host;
     Workbench wb(host);
-    wb.stopRequested = 0;
+    wb.setStopRequestedForTest(0);
     wb.countChanged(9);
-    EXPECT_EQ(wb.randomCount, 5);
-    for (const auto& cell : wb.board.cells) EXPECT_EQ(cell.kind, CellKind::Free);
+    EXPECT_EQ(wb.randomCount(), 5);
+    for (const auto& cell : wb.board().cells) EXPECT_EQ(cell.kind, CellKind::Free);
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ protected:
         for (int r = 0; r < wb.side(); ++r) {
             if (r) out += '/';
             for (int c = 0; c < wb.side(); ++c) {
-                const int d = wb.board.cells[r * 9 + c].digit;
+                const int d = wb.board().cells[r * 9 + c].digit;
                 out += d ? static_cast<char>('0' + d) : '.';
             }
         }
@@ -153,7 +153,7 @@ protected:
         for (int r = 0; r < wb.side(); ++r) {
             if (r) out += '/';
             for (int c = 0; c < wb.side(); ++c)
-                out += "FGCS"[static_cast<int>(wb.board.cells[r * 9 + c].kind)];
+                out += "FGCS"[static_cast<int>(wb.board().cells[r * 9 + c].kind)];
         }
         return out;
     }
@@ -167,8 +167,8 @@ TEST_F(GroupTableBoard, CyclicFourIsALatinSquareButNoSudoku) {
     EXPECT_EQ(rows(), "2341/3412/4123/1234");
     // Each box holds one digit twice, on its anti-diagonal.
     EXPECT_EQ(kinds(), "GCGC/CGCG/GCGC/CGCG");
-    EXPECT_EQ(wb.conflictFound, 1);
-    EXPECT_EQ(wb.text1, " 16");
+    EXPECT_EQ(wb.conflictFound(), 1);
+    EXPECT_EQ(wb.text1(), " 16");
 }
 
 TEST_F(GroupTableBoard, HeaderOrdersAlongCosetsMakeASudoku) {
@@ -177,8 +177,8 @@ TEST_F(GroupTableBoard, HeaderOrdersAlongCosetsMakeASudoku) {
     // Stacks are cosets of {9, 1, 2}, bands cosets of {9, 3, 6}.
     labelAll(HeaderLine::Row, "912345678");
     labelAll(HeaderLine::Column, "936147258");
-    EXPECT_EQ(wb.conflictFound, 0);
-    EXPECT_EQ(wb.text1, " 81");
+    EXPECT_EQ(wb.conflictFound(), 0);
+    EXPECT_EQ(wb.text1(), " 81");
     EXPECT_EQ(kinds().find_first_not_of("G/"), std::string::npos);
     EXPECT_EQ(rows().substr(0, 9), "912345678");
 }
@@ -192,8 +192,8 @@ TEST_F(GroupTableBoard, FillsOnlyCrossingsOfLabelledRowsAndColumns) {
     EXPECT_EQ(rows(), "1.../..../..../...4");
     label(HeaderLine::Column, 2, "1");
     EXPECT_EQ(rows(), "1.../..../3.../...4");
-    EXPECT_EQ(wb.board.cells[18].kind, CellKind::Given);
-    EXPECT_EQ(wb.board.cells[0].kind, CellKind::Free);
+    EXPECT_EQ(wb.board().cells[18].kind, CellKind::Given);
+    EXPECT_EQ(wb.board().cells[0].kind, CellKind::Free);
 }
 
 TEST_F(GroupTableBoard, HiddenHeadersOnlyResetTheMarkWeight) {
@@ -206,7 +206,7 @@ TEST_F(GroupTableBoard, HiddenHeadersOnlyResetTheMarkWeight) {
     wb.setMarkWeight(true);
     table.buildGroupTable();
     EXPECT_EQ(rows(), "..../..../..../....");
-    for (const CandidateMark& m : wb.marks) EXPECT_FALSE(m.bold);
+    for (const CandidateMark& m : wb.marks()) EXPECT_FALSE(m.bold);
 }
 
 TEST_F(GroupTableBoard, TypingAGivenRebuildsTheTable) {
@@ -230,8 +230,8 @@ TEST_F(GroupTableBoard, TogglingLaysTheBoardOutAndShowsTheFlag) {
     table.toggleGroupHeaders();
     EXPECT_EQ(table.groupHeadersShown(), 1);
     EXPECT_EQ(table.headersButtonCaption(), "1");
-    EXPECT_EQ(wb.board.cells[4].kind, CellKind::Free);
-    EXPECT_EQ(wb.board.cells[4].digit, 7);
+    EXPECT_EQ(wb.board().cells[4].kind, CellKind::Free);
+    EXPECT_EQ(wb.board().cells[4].digit, 7);
     table.toggleGroupHeaders();
     EXPECT_EQ(table.groupHeadersShown(), 0);
     EXPECT_EQ(table.headersButtonCaption(), "0");
@@ -244,8 +244,8 @@ TEST_F(GroupTableBoard, GridOnHidesTheHeadersAndKeepsTheirTexts) {
     EXPECT_EQ(table.groupHeadersShown(), 0);
     EXPECT_EQ(table.headersButtonCaption(), "0");
     EXPECT_EQ(table.headerRow(3), "5");
-    EXPECT_FALSE(wb.controls.enabled(Control::cmdGruppe));
-    EXPECT_FALSE(wb.controls.enabled(Control::cmdGruppe1));
+    EXPECT_FALSE(wb.controls().enabled(Control::cmdGruppe));
+    EXPECT_FALSE(wb.controls().enabled(Control::cmdGruppe1));
 }
 
 TEST_F(GroupTableBoard, ShapeChangesKeepKindAndLabels) {
@@ -300,7 +300,7 @@ TEST_F(GroupTableBoard, HeadersSetFromOutsideAreUsedByTheTable) {
 TEST_F(GroupTableBoard, NoLabelReachesTheBoardDuringASearch) {
     wb.cmd4();
     table.toggleGroupHeaders();
-    wb.stopRequested = 0;
+    wb.setStopRequestedForTest(0);
     labelAll(HeaderLine::Row, "1");
     labelAll(HeaderLine::Column, "1");
     EXPECT_EQ(table.headerRow(0), "1");

@@ -40,12 +40,12 @@ struct GridState {
 GridState capture(const tavo::Workbench& wb) {
     GridState s;
     for (int m = 0; m < 729; ++m) {
-        const auto& mark = wb.marks[m];
+        const auto& mark = wb.marks()[m];
         s.marks[m] = {mark.markAllowed, mark.markSet, mark.markShown, mark.ink, mark.fill};
     }
-    s.frames = wb.frameShown;
-    s.cells = wb.board.cells;
-    for (int k = 0; k < 81; ++k) s.values[k] = wb.board.cellValue(k);
+    s.frames = wb.frameShown();
+    s.cells = wb.board().cells;
+    for (int k = 0; k < 81; ++k) s.values[k] = wb.board().cellValue(k);
     return s;
 }
 
@@ -56,25 +56,25 @@ protected:
 
     void SetUp() override {
         wb.setCell(cellAt(0, 8), 9, CellKind::Given);
-        wb.board.readBoard();
+        wb.boardForTest().readBoard();
         wb.candidateGridOn();
     }
     void left(int m) { wb.clickMark(m, MouseButton::Left); }
     void right(int m) { wb.clickMark(m, MouseButton::Right); }
-    bool undoEnabled() const { return wb.controls.enabled(Control::cmdZurueck); }
-    bool redoEnabled() const { return wb.controls.enabled(Control::cmdVor); }
+    bool undoEnabled() const { return wb.controls().enabled(Control::cmdZurueck); }
+    bool redoEnabled() const { return wb.controls().enabled(Control::cmdVor); }
 };
 
 TEST_F(History, WorkedUndoRedoSequence) {
     const GridState beforeA = capture(wb);
     left(markAt(0, 0, 2));
-    EXPECT_EQ(wb.historyText, " 2");
+    EXPECT_EQ(wb.historyText(), " 2");
     EXPECT_TRUE(undoEnabled());
     EXPECT_FALSE(redoEnabled());
     const GridState beforeB = capture(wb);
     right(markAt(1, 1, 5));
     const GridState afterB = capture(wb);
-    EXPECT_EQ(wb.historyText, " 3");
+    EXPECT_EQ(wb.historyText(), " 3");
     ASSERT_NE(beforeA, beforeB);
     ASSERT_NE(beforeB, afterB);
 
@@ -96,9 +96,9 @@ TEST_F(History, WorkedUndoRedoSequence) {
         SCOPED_TRACE(std::to_string(++i) + ". " + step.name);
         (wb.*step.action)();
         EXPECT_TRUE(capture(wb) == *step.state);
-        EXPECT_EQ(wb.historyText, step.text);
-        EXPECT_EQ(wb.historyPos, step.pos);
-        EXPECT_EQ(wb.historyEnd, step.end);
+        EXPECT_EQ(wb.historyText(), step.text);
+        EXPECT_EQ(wb.historyPos(), step.pos);
+        EXPECT_EQ(wb.historyEnd(), step.end);
         EXPECT_EQ(undoEnabled(), step.undo);
         EXPECT_EQ(redoEnabled(), step.redo);
     }
@@ -109,18 +109,18 @@ TEST_F(History, UndoOfASetDigitEmptiesTheCellAndItsValue) {
     ASSERT_FALSE(wb.isPlaceable(4, 3, 7));
 
     wb.undo();
-    const auto& cell = wb.board.cells[cellAt(3, 3)];
+    const auto& cell = wb.board().cells[cellAt(3, 3)];
     EXPECT_EQ(cell.digit, 0);
     EXPECT_EQ(cell.kind, CellKind::Free);
     EXPECT_EQ(cell.background, tavo::palette::colorFree);
-    EXPECT_EQ(wb.board.cellValue(cellAt(3, 3)), 0);
-    EXPECT_EQ(wb.marks[markAt(3, 3, 4)].markSet, 0);
+    EXPECT_EQ(wb.board().cellValue(cellAt(3, 3)), 0);
+    EXPECT_EQ(wb.marks()[markAt(3, 3, 4)].markSet, 0);
     EXPECT_TRUE(wb.isPlaceable(4, 3, 7));
 
     wb.redo();
-    EXPECT_EQ(wb.marks[markAt(3, 3, 4)].markSet, 1);
+    EXPECT_EQ(wb.marks()[markAt(3, 3, 4)].markSet, 1);
     EXPECT_EQ(cell.kind, CellKind::Set);
-    EXPECT_EQ(wb.board.cellValue(cellAt(3, 3)), 4);
+    EXPECT_EQ(wb.board().cellValue(cellAt(3, 3)), 4);
     EXPECT_FALSE(wb.isPlaceable(4, 3, 7));
 }
 
@@ -133,10 +133,10 @@ TEST_F(History, AStepThatChangesNothingStillTakesASlot) {
     wb.combCandidates();
     for (const auto& step : idleSteps) {
         const GridState before = capture(wb);
-        const int pos = wb.historyPos;
+        const int pos = wb.historyPos();
         step();
-        EXPECT_EQ(wb.historyPos, pos + 1);
-        EXPECT_EQ(wb.historyText, tavo::formatNumber(pos + 1));
+        EXPECT_EQ(wb.historyPos(), pos + 1);
+        EXPECT_EQ(wb.historyText(), tavo::formatNumber(pos + 1));
         EXPECT_TRUE(capture(wb) == before);
         wb.undo();
         EXPECT_TRUE(capture(wb) == before);
@@ -149,15 +149,15 @@ TEST_F(History, UndoRestoresMarksButNotTheirWeight) {
     right(markAt(2, 2, 2));
     wb.setMarkWeight(true);
     wb.undo();
-    EXPECT_TRUE(wb.marks[markAt(2, 2, 2)].markAllowed);
-    for (const auto& m : wb.marks) EXPECT_TRUE(m.bold);
+    EXPECT_TRUE(wb.marks()[markAt(2, 2, 2)].markAllowed);
+    for (const auto& m : wb.marks()) EXPECT_TRUE(m.bold);
 }
 
 TEST_F(History, TheStepAfterSlot198ResetsWithAMessage) {
     const GridState first = capture(wb);
     for (int m = 0; m < 198; ++m) right(m);
-    EXPECT_EQ(wb.historyPos, 199);
-    EXPECT_EQ(wb.historyText, " 199");
+    EXPECT_EQ(wb.historyPos(), 199);
+    EXPECT_EQ(wb.historyText(), " 199");
     EXPECT_TRUE(host.messages.empty());
     const GridState before199 = capture(wb);
 
@@ -168,8 +168,8 @@ TEST_F(History, TheStepAfterSlot198ResetsWithAMessage) {
     EXPECT_EQ(host.messages[0].title, "System");
     EXPECT_EQ(host.messages[0].text,
               "History wird zurückgesetzt!\r\nSie können aber weiterspielen");
-    EXPECT_EQ(wb.historyText, " 3");
-    EXPECT_EQ(wb.historyEnd, 3);
+    EXPECT_EQ(wb.historyText(), " 3");
+    EXPECT_EQ(wb.historyEnd(), 3);
 
     wb.undo();
     EXPECT_TRUE(capture(wb) == before199);
@@ -189,7 +189,7 @@ TEST_F(History, UndoAtSlot199ResetsInsideItsOwnRecord) {
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].title, "System");
     EXPECT_TRUE(capture(wb) == first);
-    EXPECT_EQ(wb.historyPos, 1);
+    EXPECT_EQ(wb.historyPos(), 1);
     EXPECT_FALSE(undoEnabled());
     wb.redo();
     EXPECT_TRUE(capture(wb) == present);
@@ -203,20 +203,20 @@ TEST_F(History, UndoIsDisabledRightAfterSwitchingOn) {
     right(markAt(6, 6, 6));
 
     wb.candidateGridOff();
-    EXPECT_EQ(wb.historyPos, 1);
-    EXPECT_EQ(wb.historyEnd, 1);
-    EXPECT_EQ(wb.historyText, " 3");
+    EXPECT_EQ(wb.historyPos(), 1);
+    EXPECT_EQ(wb.historyEnd(), 1);
+    EXPECT_EQ(wb.historyText(), " 3");
     EXPECT_FALSE(undoEnabled());
 
     wb.candidateGridOn();
-    EXPECT_EQ(wb.historyText, "1");
+    EXPECT_EQ(wb.historyText(), "1");
     EXPECT_FALSE(undoEnabled());
     EXPECT_FALSE(redoEnabled());
     const GridState now = capture(wb);
     wb.undo();
     wb.redo();
     EXPECT_TRUE(capture(wb) == now);
-    EXPECT_EQ(wb.historyPos, 1);
+    EXPECT_EQ(wb.historyPos(), 1);
 }
 
 TEST_F(History, ANewStepAfterUndoDropsTheUndoneStates) {
@@ -227,25 +227,25 @@ TEST_F(History, ANewStepAfterUndoDropsTheUndoneStates) {
 
     right(markAt(7, 3, 3));
     EXPECT_FALSE(redoEnabled());
-    EXPECT_EQ(wb.historyEnd, wb.historyPos);
-    EXPECT_EQ(wb.historyText, " 3");
+    EXPECT_EQ(wb.historyEnd(), wb.historyPos());
+    EXPECT_EQ(wb.historyText(), " 3");
     const GridState now = capture(wb);
     wb.redo();
     EXPECT_TRUE(capture(wb) == now);
 
     wb.undo();
-    EXPECT_EQ(wb.board.cells[cellAt(7, 1)].digit, 1);
-    EXPECT_EQ(wb.board.cells[cellAt(7, 2)].digit, 0);
-    EXPECT_TRUE(wb.marks[markAt(7, 3, 3)].markAllowed);
+    EXPECT_EQ(wb.board().cells[cellAt(7, 1)].digit, 1);
+    EXPECT_EQ(wb.board().cells[cellAt(7, 2)].digit, 0);
+    EXPECT_TRUE(wb.marks()[markAt(7, 3, 3)].markAllowed);
 }
 
 TEST_F(History, ResetEmptiesTheHistory) {
     left(markAt(5, 5, 5));
     wb.undo();
     wb.resetHistory();
-    EXPECT_EQ(wb.historyText, "1");
-    EXPECT_EQ(wb.historyPos, 1);
-    EXPECT_EQ(wb.historyEnd, 1);
+    EXPECT_EQ(wb.historyText(), "1");
+    EXPECT_EQ(wb.historyPos(), 1);
+    EXPECT_EQ(wb.historyEnd(), 1);
     EXPECT_FALSE(undoEnabled());
     EXPECT_FALSE(redoEnabled());
 }

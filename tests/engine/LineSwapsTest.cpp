@@ -81,7 +81,7 @@ TEST_F(Selection, HighlightsFreeCellsOfTheSelectedLinesOnly) {
     wb.setCell(cellAt(5, 1), 7, CellKind::Set);
     click(column(1));
     for (int r = 0; r < 9; ++r) {
-        const Cell& cell = wb.board.cells[cellAt(r, 1)];
+        const Cell& cell = wb.board().cells[cellAt(r, 1)];
         if (r == 3) {
             EXPECT_EQ(cell.background, palette::colorGiven);
         } else {
@@ -89,20 +89,20 @@ TEST_F(Selection, HighlightsFreeCellsOfTheSelectedLinesOnly) {
             EXPECT_EQ(cell.mark, CellMark::Selected);
         }
     }
-    EXPECT_EQ(wb.board.cells[cellAt(4, 1)].digit, 6);
+    EXPECT_EQ(wb.board().cells[cellAt(4, 1)].digit, 6);
     // The set digit stays, as a plain free digit.
-    EXPECT_EQ(wb.board.cells[cellAt(5, 1)].digit, 7);
-    EXPECT_EQ(wb.board.cells[cellAt(5, 1)].kind, CellKind::Free);
+    EXPECT_EQ(wb.board().cells[cellAt(5, 1)].digit, 7);
+    EXPECT_EQ(wb.board().cells[cellAt(5, 1)].kind, CellKind::Free);
 
     click(row(2));
     for (int k = 0; k < 81; ++k) {
         const bool inRow = k / 9 == 2;
-        EXPECT_EQ(wb.board.cells[k].mark == CellMark::Selected, inRow) << k;
+        EXPECT_EQ(wb.board().cells[k].mark == CellMark::Selected, inRow) << k;
     }
-    EXPECT_EQ(wb.board.cells[cellAt(5, 1)].background, palette::colorFree);
+    EXPECT_EQ(wb.board().cells[cellAt(5, 1)].background, palette::colorFree);
 
     click(kCornerSelector);
-    for (const Cell& cell : wb.board.cells) EXPECT_NE(cell.mark, CellMark::Selected);
+    for (const Cell& cell : wb.board().cells) EXPECT_NE(cell.mark, CellMark::Selected);
 }
 
 TEST_F(Selection, ClearingTheBoardResetsTheBoxes) {
@@ -159,9 +159,9 @@ TEST_P(Swaps, ExchangeTheSelectedLinesOrBands) {
         t.swapLines();
     EXPECT_EQ(tavo::testing::boardDigits(wb), p.expected);
     bool clash = false;
-    for (const Cell& cell : wb.board.cells) clash = clash || cell.kind == CellKind::Conflict;
+    for (const Cell& cell : wb.board().cells) clash = clash || cell.kind == CellKind::Conflict;
     EXPECT_EQ(clash, p.clashes);
-    for (int k = 0; k < 81; ++k) EXPECT_EQ(wb.board.cellValue(k), p.expected[k] - '0') << k;
+    for (int k = 0; k < 81; ++k) EXPECT_EQ(wb.board().cellValue(k), p.expected[k] - '0') << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -212,11 +212,11 @@ TEST(SwapsSmallBoards, LinesStayInsideTheAreaAndBlocksDoNothing) {
         t.selectorReleased(i);
     }
     t.swapBlocks();
-    EXPECT_EQ(wb.board.cells[cellAt(0, 0)].digit, 1);
+    EXPECT_EQ(wb.board().cells[cellAt(0, 0)].digit, 1);
     t.swapLines();
-    EXPECT_EQ(wb.board.cells[cellAt(0, 0)].digit, 4);
-    EXPECT_EQ(wb.board.cells[cellAt(0, 3)].digit, 1);
-    EXPECT_EQ(wb.board.cells[cellAt(0, 3)].kind, CellKind::Given);
+    EXPECT_EQ(wb.board().cells[cellAt(0, 0)].digit, 4);
+    EXPECT_EQ(wb.board().cells[cellAt(0, 3)].digit, 1);
+    EXPECT_EQ(wb.board().cells[cellAt(0, 3)].kind, CellKind::Given);
 }
 
 TEST(DuringSearch, SwapsTransformsPermutationAndSelectorsDoNothing) {
@@ -229,7 +229,7 @@ TEST(DuringSearch, SwapsTransformsPermutationAndSelectorsDoNothing) {
         t.selectorReleased(i);
     }
     for (int i = 1; i <= 9; ++i) t.dropTileOnTarget(i % 9 + 1, i);
-    wb.stopRequested = 0;
+    wb.setStopRequestedForTest(0);
     t.swapLines();
     t.swapBlocks();
     t.cmd90();

@@ -86,41 +86,41 @@ TEST_F(Permutation, TwoTilesOnOneTargetLeaveAnotherEmpty) {
 TEST_F(Permutation, CyclicPermutationAppliedKTimesIsItsKthPower) {
     tavo::testing::placeGivens(wb, tavo::testing::kPuzzle);
     wb.setCell(cellAt(0, 0), 7, CellKind::Set);
-    wb.board.readBoard();
+    wb.boardForTest().readBoard();
     placeCycle();
     for (int k = 1; k <= 9; ++k) {
         t.applyPermutation();
         for (int c = 0; c < 81; ++c) {
             const char d = c == 0 ? '7' : tavo::testing::kPuzzle[c];
-            const Cell& cell = wb.board.cells[c];
+            const Cell& cell = wb.board().cells[c];
             if (d == '0') {
                 EXPECT_EQ(cell.digit, 0);
                 continue;
             }
             const int image = (d - '1' + k) % 9 + 1;
             EXPECT_EQ(cell.digit, image) << "k " << k << " cell " << c;
-            EXPECT_EQ(wb.board.cellValue(c), image);
+            EXPECT_EQ(wb.board().cellValue(c), image);
             EXPECT_EQ(cell.kind, c == 0 ? CellKind::Set : CellKind::Given);
         }
     }
     EXPECT_TRUE(host.messages.empty());
     // The ninth power is the identity.
-    EXPECT_EQ(wb.board.cells[0].digit, 7);
+    EXPECT_EQ(wb.board().cells[0].digit, 7);
 }
 
 TEST_F(Permutation, MovesTheCandidateMarksOfEachCellWithTheDigits) {
     wb.setCell(cellAt(4, 4), 2, CellKind::Given);
-    wb.board.readBoard();
+    wb.boardForTest().readBoard();
     wb.candidateGridOn();
     wb.clickMark(9 * cellAt(0, 0) + 0, MouseButton::Left);   // sets a 1
     wb.clickMark(9 * cellAt(0, 1) + 2, MouseButton::Right);  // excludes the 3
     placeCycle();
     t.applyPermutation();
-    EXPECT_EQ(wb.board.cells[cellAt(0, 0)].digit, 2);
-    EXPECT_EQ(wb.marks[9 * cellAt(0, 0) + 1].markSet, 1);
-    EXPECT_EQ(wb.marks[9 * cellAt(0, 0) + 0].markSet, 0);
-    EXPECT_FALSE(wb.marks[9 * cellAt(0, 1) + 3].markAllowed);
-    EXPECT_TRUE(wb.marks[9 * cellAt(0, 1) + 2].markAllowed);
+    EXPECT_EQ(wb.board().cells[cellAt(0, 0)].digit, 2);
+    EXPECT_EQ(wb.marks()[9 * cellAt(0, 0) + 1].markSet, 1);
+    EXPECT_EQ(wb.marks()[9 * cellAt(0, 0) + 0].markSet, 0);
+    EXPECT_FALSE(wb.marks()[9 * cellAt(0, 1) + 3].markAllowed);
+    EXPECT_TRUE(wb.marks()[9 * cellAt(0, 1) + 2].markAllowed);
 }
 
 TEST(PermutationSmallBoard, NeedsFourAndKeepsDigitsWithoutImage) {
@@ -140,8 +140,8 @@ TEST(PermutationSmallBoard, NeedsFourAndKeepsDigitsWithoutImage) {
     for (int i = 1; i <= 4; ++i) t.dropTileOnTarget(5 - i, i);
     t.applyPermutation();
     EXPECT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(wb.board.cells[cellAt(0, 0)].digit, 4);
-    EXPECT_EQ(wb.board.cells[cellAt(0, 1)].digit, 7);
+    EXPECT_EQ(wb.board().cells[cellAt(0, 0)].digit, 4);
+    EXPECT_EQ(wb.board().cells[cellAt(0, 1)].digit, 7);
 }
 
 struct DropCase {

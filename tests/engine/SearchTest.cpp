@@ -22,7 +22,7 @@ struct Counters {
 };
 
 Counters countersOf(const Workbench& wb) {
-    return {wb.testCount, wb.setCount, wb.retreatCount};
+    return {wb.testCount(), wb.setCount(), wb.retreatCount()};
 }
 
 struct CounterCase {
@@ -54,15 +54,15 @@ TEST_P(CounterTable, CountersAtFirstSolutionAndAtExhaustion) {
     EXPECT_EQ(atSolution.tests, c.atFirstSolution.tests);
     EXPECT_EQ(atSolution.sets, c.atFirstSolution.sets);
     EXPECT_EQ(atSolution.retreats, c.atFirstSolution.retreats);
-    EXPECT_EQ(wb.solutionCount, 1);
-    EXPECT_EQ(wb.stopRequested, 1);
+    EXPECT_EQ(wb.solutionCount(), 1);
+    EXPECT_EQ(wb.stopRequested(), 1);
 
-    wb.showSolutions = false;
+    wb.setShowSolutions(false);
     wb.solvePuzzle();
-    EXPECT_EQ(wb.testCount, c.atExhaustion.tests);
-    EXPECT_EQ(wb.setCount, c.atExhaustion.sets);
-    EXPECT_EQ(wb.retreatCount, c.atExhaustion.retreats);
-    EXPECT_EQ(wb.solutionCount, 1);
+    EXPECT_EQ(wb.testCount(), c.atExhaustion.tests);
+    EXPECT_EQ(wb.setCount(), c.atExhaustion.sets);
+    EXPECT_EQ(wb.retreatCount(), c.atExhaustion.retreats);
+    EXPECT_EQ(wb.solutionCount(), 1);
     EXPECT_EQ(host.messages.back().text, "Fertig");
 }
 
@@ -88,8 +88,8 @@ TEST(Search, PuzzleSolutionStaysOnWhiteCellsAfterNo) {
     EXPECT_EQ(boardDigits(wb), kPuzzleSolution);
     for (int k = 0; k < 81; ++k) {
         if (kPuzzle[k] == '0') {
-            EXPECT_EQ(wb.board.cells[k].kind, CellKind::Free);
-            EXPECT_EQ(wb.board.cells[k].background, palette::colorFree);
+            EXPECT_EQ(wb.board().cells[k].kind, CellKind::Free);
+            EXPECT_EQ(wb.board().cells[k].background, palette::colorFree);
         }
     }
 }
@@ -114,12 +114,12 @@ TEST(Search, EmptyFourByFourCountedToExhaustion) {
     FakeHost host;
     Workbench wb(host);
     wb.cmd4();
-    wb.showSolutions = false;
+    wb.setShowSolutions(false);
     wb.solvePuzzle();
-    EXPECT_EQ(wb.solutionCount, 288);
-    EXPECT_EQ(wb.testCount, 9860);
-    EXPECT_EQ(wb.setCount, 2752);
-    EXPECT_EQ(wb.retreatCount, 2464);
+    EXPECT_EQ(wb.solutionCount(), 288);
+    EXPECT_EQ(wb.testCount(), 9860);
+    EXPECT_EQ(wb.setCount(), 2752);
+    EXPECT_EQ(wb.retreatCount(), 2464);
     EXPECT_EQ(host.texts(), std::vector<std::string>{"Fertig"});
     EXPECT_EQ(boardDigits(wb), std::string(81, '0'));
 }
@@ -131,25 +131,25 @@ TEST(Search, MinimalprinzipOrderOfThePuzzle) {
     wb.selectOrder(SearchOrderKind::Minimal);
     std::vector<int> freeCells;
     for (int p = 0; p < 81 && freeCells.size() < 15; ++p) {
-        const int k = wb.board.searchOrder[p];
-        if (wb.board.cellFixed[k] == 0) freeCells.push_back(k);
+        const int k = wb.board().searchOrder[p];
+        if (wb.board().cellFixed[k] == 0) freeCells.push_back(k);
     }
     EXPECT_EQ(freeCells,
               (std::vector<int>{23, 14, 41, 40, 50, 31, 39, 49, 30, 4, 12, 57, 66, 68, 76}));
-    EXPECT_EQ(wb.text3, "In der Reihenfolge der Freiheitsgrade belegen");
+    EXPECT_EQ(wb.text3(), "In der Reihenfolge der Freiheitsgrade belegen");
 }
 
 TEST(Search, OrdersAsSweeps) {
     FakeHost host;
     Workbench wb(host);
     wb.selectOrder(SearchOrderKind::BackwardColumns);
-    EXPECT_EQ(wb.board.searchOrder[0], 80);
-    EXPECT_EQ(wb.board.searchOrder[1], 71);
-    EXPECT_EQ(wb.board.searchOrder[8], 8);
-    EXPECT_EQ(wb.board.searchOrder[9], 79);
-    EXPECT_EQ(wb.board.searchOrder[81], 81);
+    EXPECT_EQ(wb.board().searchOrder[0], 80);
+    EXPECT_EQ(wb.board().searchOrder[1], 71);
+    EXPECT_EQ(wb.board().searchOrder[8], 8);
+    EXPECT_EQ(wb.board().searchOrder[9], 79);
+    EXPECT_EQ(wb.board().searchOrder[81], 81);
     wb.selectOrder(SearchOrderKind::Minimal);  // empty board: every tie to the lowest index
-    for (int p = 0; p < 81; ++p) EXPECT_EQ(wb.board.searchOrder[p], p);
+    for (int p = 0; p < 81; ++p) EXPECT_EQ(wb.board().searchOrder[p], p);
 }
 
 TEST(Search, MinimalprinzipOnAClashKeepsTheCheckOnRowwiseButInstallsItsOrder) {
@@ -158,9 +158,9 @@ TEST(Search, MinimalprinzipOnAClashKeepsTheCheckOnRowwiseButInstallsItsOrder) {
     placeGivens(wb, kPuzzle);
     wb.setCell(0, 3, CellKind::Given);  // clashes with the 3 in cell 3
     wb.selectOrder(SearchOrderKind::Minimal);
-    EXPECT_EQ(wb.selectedOrder, SearchOrderKind::ForwardRows);
+    EXPECT_EQ(wb.selectedOrder(), SearchOrderKind::ForwardRows);
     bool identity = true;
-    for (int p = 0; p < 81; ++p) identity = identity && wb.board.searchOrder[p] == p;
+    for (int p = 0; p < 81; ++p) identity = identity && wb.board().searchOrder[p] == p;
     EXPECT_FALSE(identity);
 }
 
@@ -171,12 +171,12 @@ TEST(Search, OneFreeCellThenYesEndsWithFertig) {
     full[40] = '0';
     placeGivens(wb, full);
     wb.solvePuzzle();
-    EXPECT_EQ(wb.setCount, 1);
-    EXPECT_EQ(wb.solutionCount, 1);
-    EXPECT_EQ(wb.testCount, 9);
-    EXPECT_EQ(wb.retreatCount, 0);
+    EXPECT_EQ(wb.setCount(), 1);
+    EXPECT_EQ(wb.solutionCount(), 1);
+    EXPECT_EQ(wb.testCount(), 9);
+    EXPECT_EQ(wb.retreatCount(), 0);
     EXPECT_EQ(host.texts(), (std::vector<std::string>{kSolutionBox, "Fertig"}));
-    EXPECT_EQ(wb.board.cells[40].digit, 0);
+    EXPECT_EQ(wb.board().cells[40].digit, 0);
 }
 
 TEST(Search, FullBoardHasNothingToDo) {
@@ -185,8 +185,8 @@ TEST(Search, FullBoardHasNothingToDo) {
     placeGivens(wb, kPuzzleSolution);
     wb.solvePuzzle();
     EXPECT_EQ(host.texts(), std::vector<std::string>{"Hier ist nichts zu tun"});
-    EXPECT_EQ(wb.stopRequested, 1);
-    EXPECT_TRUE(wb.controls.enabled(Control::cmdLoesen));
+    EXPECT_EQ(wb.stopRequested(), 1);
+    EXPECT_TRUE(wb.controls().enabled(Control::cmdLoesen));
 }
 
 TEST(Search, ClashingGivensDoNotSearch) {
@@ -197,11 +197,11 @@ TEST(Search, ClashingGivensDoNotSearch) {
     wb.solvePuzzle();
     EXPECT_TRUE(host.messages.empty());
     EXPECT_EQ(host.yields, 0);
-    EXPECT_EQ(wb.board.cells[0].kind, CellKind::Conflict);
+    EXPECT_EQ(wb.board().cells[0].kind, CellKind::Conflict);
     // A second solve clears the clashing cells and solves what is left.
     host.answers = {MessageAnswer::No};
     wb.solvePuzzle();
-    EXPECT_EQ(wb.solutionCount, 1);
+    EXPECT_EQ(wb.solutionCount(), 1);
 }
 
 TEST(Search, LastCellOfTheOrderIsSolvedLikeAnyOther) {
@@ -212,8 +212,8 @@ TEST(Search, LastCellOfTheOrderIsSolvedLikeAnyOther) {
     placeGivens(wb, full);
     host.answers = {MessageAnswer::No};
     wb.solvePuzzle();
-    EXPECT_EQ(wb.board.cells[80].digit, 9);
-    EXPECT_EQ(wb.solutionCount, 1);
+    EXPECT_EQ(wb.board().cells[80].digit, 9);
+    EXPECT_EQ(wb.solutionCount(), 1);
 }
 
 TEST(Search, MarksWhileRunningAndGoneAfterwards) {
@@ -223,16 +223,16 @@ TEST(Search, MarksWhileRunningAndGoneAfterwards) {
     std::vector<Rgb> startColours;
     bool sawReached = false;
     host.onYield = [&](long) {
-        startColours.push_back(wb.board.cells[0].background);
+        startColours.push_back(wb.board().cells[0].background);
         for (int k = 1; k < 81; ++k)
-            if (wb.board.cells[k].background == Rgb{252, 252, 140}) sawReached = true;
+            if (wb.board().cells[k].background == Rgb{252, 252, 140}) sawReached = true;
     };
-    wb.showSolutions = false;
+    wb.setShowSolutions(false);
     wb.solvePuzzle();
     ASSERT_FALSE(startColours.empty());
     EXPECT_EQ(startColours.front(), (Rgb{0, 215, 215}));  // cell 0 is position 0: stays cyan
     EXPECT_TRUE(sawReached);
-    for (const auto& cell : wb.board.cells) EXPECT_EQ(cell.mark, CellMark::None);
+    for (const auto& cell : wb.board().cells) EXPECT_EQ(cell.mark, CellMark::None);
 }
 
 TEST(Search, StartCellNotAtPositionZeroTurnsTeal) {
@@ -243,7 +243,7 @@ TEST(Search, StartCellNotAtPositionZeroTurnsTeal) {
     placeGivens(wb, puzzle);
     bool sawTeal = false;
     host.onYield = [&](long) {
-        if (wb.board.cells[1].background == Rgb{3, 212, 164}) sawTeal = true;
+        if (wb.board().cells[1].background == Rgb{3, 212, 164}) sawTeal = true;
     };
     host.answers = {MessageAnswer::No};
     wb.solvePuzzle();
@@ -259,17 +259,17 @@ TEST(Search, StopDuringSearchKeepsItsDigitsOnWhiteCells) {
         if (n == 500) wb.stopComputation();
     };
     wb.solvePuzzle();
-    EXPECT_EQ(wb.stopRequested, 1);
-    EXPECT_EQ(wb.constructionDone, 1);
+    EXPECT_EQ(wb.stopRequested(), 1);
+    EXPECT_EQ(wb.constructionDone(), 1);
     EXPECT_TRUE(host.messages.empty());
-    EXPECT_GT(wb.setCount, 0);
+    EXPECT_GT(wb.setCount(), 0);
     bool someDigit = false;
     for (int k = 0; k < 81; ++k) {
-        EXPECT_EQ(wb.board.cells[k].mark, CellMark::None);
-        if (kPuzzle[k] == '0' && wb.board.cells[k].digit != 0) someDigit = true;
+        EXPECT_EQ(wb.board().cells[k].mark, CellMark::None);
+        if (kPuzzle[k] == '0' && wb.board().cells[k].digit != 0) someDigit = true;
     }
     EXPECT_TRUE(someDigit);
-    EXPECT_TRUE(wb.controls.enabled(Control::cmdLoesen));
+    EXPECT_TRUE(wb.controls().enabled(Control::cmdLoesen));
 }
 
 TEST(Search, ControlsAreLockedWhileTheSearchRuns) {
@@ -278,20 +278,20 @@ TEST(Search, ControlsAreLockedWhileTheSearchRuns) {
     placeGivens(wb, kPuzzle);
     bool locked = false;
     host.onYield = [&](long) {
-        locked = !wb.controls.enabled(Control::cmdLoesen) &&
-                 !wb.controls.enabled(Control::menuFeldgroesse) &&
-                 !wb.controls.enabled(Control::toolbarBoard) &&
-                 wb.controls.enabled(Control::cmdAbbruch);
+        locked = !wb.controls().enabled(Control::cmdLoesen) &&
+                 !wb.controls().enabled(Control::menuFeldgroesse) &&
+                 !wb.controls().enabled(Control::toolbarBoard) &&
+                 wb.controls().enabled(Control::cmdAbbruch);
         // board-changing handlers are inert meanwhile
         wb.cellFocusLeft(0, "9");
         wb.drawRandomTemplate();
         wb.clearAll();
     };
-    wb.showSolutions = false;
+    wb.setShowSolutions(false);
     wb.solvePuzzle();
     EXPECT_TRUE(locked);
-    EXPECT_EQ(wb.solutionCount, 1);
-    EXPECT_TRUE(wb.controls.enabled(Control::cmdLoesen));
+    EXPECT_EQ(wb.solutionCount(), 1);
+    EXPECT_TRUE(wb.controls().enabled(Control::cmdLoesen));
 }
 
 TEST(Search, SingleStepsAdvanceOneTestedDigitPerPress) {
@@ -300,9 +300,9 @@ TEST(Search, SingleStepsAdvanceOneTestedDigitPerPress) {
     placeGivens(wb, kPuzzle);
     std::vector<std::int64_t> testsAtWait;
     host.onWait = [&](long n) {
-        testsAtWait.push_back(wb.testCount);
-        EXPECT_FALSE(wb.controls.visible(Control::cmdloes2));
-        EXPECT_TRUE(wb.controls.visible(Control::cmdloes2a));
+        testsAtWait.push_back(wb.testCount());
+        EXPECT_FALSE(wb.controls().visible(Control::cmdloes2));
+        EXPECT_TRUE(wb.controls().visible(Control::cmdloes2a));
         if (n < 5)
             wb.nextStep();
         else
@@ -310,10 +310,10 @@ TEST(Search, SingleStepsAdvanceOneTestedDigitPerPress) {
     };
     wb.singleStep();
     EXPECT_EQ(testsAtWait, (std::vector<std::int64_t>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(wb.stepMode, 0);
-    EXPECT_TRUE(wb.controls.visible(Control::cmdloes2));
-    EXPECT_FALSE(wb.controls.visible(Control::cmdloes2a));
-    EXPECT_EQ(wb.stopRequested, 1);
+    EXPECT_EQ(wb.stepMode(), 0);
+    EXPECT_TRUE(wb.controls().visible(Control::cmdloes2));
+    EXPECT_FALSE(wb.controls().visible(Control::cmdloes2a));
+    EXPECT_EQ(wb.stopRequested(), 1);
 }
 
 TEST(Search, SingleStepOnAFullBoardEndsSingleStepMode) {
@@ -322,22 +322,22 @@ TEST(Search, SingleStepOnAFullBoardEndsSingleStepMode) {
     placeGivens(wb, kPuzzleSolution);
     wb.singleStep();
     EXPECT_EQ(host.texts(), std::vector<std::string>{"Hier ist nichts zu tun"});
-    EXPECT_EQ(wb.stepMode, 0);
-    EXPECT_TRUE(wb.controls.visible(Control::cmdloes2));
-    EXPECT_FALSE(wb.controls.visible(Control::cmdloes2a));
+    EXPECT_EQ(wb.stepMode(), 0);
+    EXPECT_TRUE(wb.controls().visible(Control::cmdloes2));
+    EXPECT_FALSE(wb.controls().visible(Control::cmdloes2a));
 }
 
 TEST(Search, CounterDisplaysAndCommand1) {
     FakeHost host;
     Workbench wb(host);
     placeGivens(wb, kPuzzle);
-    wb.showSolutions = false;
+    wb.setShowSolutions(false);
     wb.solvePuzzle();
     EXPECT_EQ(wb.counterDisplay(Workbench::Tests), " 69867");
     EXPECT_EQ(wb.counterDisplay(Workbench::Solutions), " 1");
     wb.clearCounterDisplays();
     for (int i = 0; i < 4; ++i) EXPECT_EQ(wb.counterDisplay(i), "");
-    EXPECT_EQ(wb.testCount, 69867);
+    EXPECT_EQ(wb.testCount(), 69867);
 }
 
 TEST(Search, ComputeTimeIsShownInMinutesAndSeconds) {
@@ -345,10 +345,10 @@ TEST(Search, ComputeTimeIsShownInMinutesAndSeconds) {
     Workbench wb(host);
     placeGivens(wb, kPuzzle);
     host.clockStepPerYield = 0.01;
-    wb.showSolutions = false;
+    wb.setShowSolutions(false);
     wb.solvePuzzle();
-    EXPECT_GT(wb.computeSeconds, 60.0);
-    const int seconds = static_cast<int>(wb.computeSeconds);
+    EXPECT_GT(wb.computeSeconds(), 60.0);
+    const int seconds = static_cast<int>(wb.computeSeconds());
     EXPECT_EQ(wb.computeTimeText(),
               " " + formatNumber(seconds / 60) + " : " + formatNumber(seconds % 60));
 }
@@ -356,10 +356,10 @@ TEST(Search, ComputeTimeIsShownInMinutesAndSeconds) {
 TEST(Search, ConstructionModeStopsAtTheSecondSolution) {
     FakeHost host;
     Workbench wb(host);
-    wb.solveMode = "erfinder";
+    wb.setSolveModeForTest(SolveMode::Construct);
     wb.solvePuzzle();
-    EXPECT_EQ(wb.solutionCount, 2);
-    EXPECT_EQ(wb.constructionDone, 0);
+    EXPECT_EQ(wb.solutionCount(), 2);
+    EXPECT_EQ(wb.constructionDone(), 0);
     EXPECT_TRUE(host.messages.empty());
 }
 

@@ -34,30 +34,30 @@ TEST_P(ShapeCommands, LeaveAnEmptyBoardOfTheirShape) {
     EXPECT_EQ(wb.sizeMode(), c.sizeMode);
     EXPECT_EQ(wb.sixVariant(), c.sixVariant);
     EXPECT_EQ(wb.side(), c.side);
-    EXPECT_EQ(wb.randomLimit, c.limit);
-    EXPECT_EQ(wb.controls.enabled(Control::menuMinimalprinzip), c.minimalEnabled);
-    EXPECT_EQ(wb.controls.visible(Control::cmdTauscheBlock), c.side == 9);
-    for (const auto& cell : wb.board.cells) {
+    EXPECT_EQ(wb.randomLimit(), c.limit);
+    EXPECT_EQ(wb.controls().enabled(Control::menuMinimalprinzip), c.minimalEnabled);
+    EXPECT_EQ(wb.controls().visible(Control::cmdTauscheBlock), c.side == 9);
+    for (const auto& cell : wb.board().cells) {
         EXPECT_EQ(cell.digit, 0);
         EXPECT_EQ(cell.kind, CellKind::Free);
     }
     if (c.side != 9) {
-        EXPECT_EQ(wb.selectedOrder, SearchOrderKind::ForwardRows);
-        EXPECT_EQ(wb.randomCount, 1);
-        EXPECT_EQ(wb.text1, "1");
+        EXPECT_EQ(wb.selectedOrder(), SearchOrderKind::ForwardRows);
+        EXPECT_EQ(wb.randomCount(), 1);
+        EXPECT_EQ(wb.text1(), "1");
     } else {
-        EXPECT_EQ(wb.selectedOrder, SearchOrderKind::BackwardRows);  // "Normal 9x9" keeps it
+        EXPECT_EQ(wb.selectedOrder(), SearchOrderKind::BackwardRows);  // "Normal 9x9" keeps it
     }
-    EXPECT_EQ(wb.boardBackground,
+    EXPECT_EQ(wb.boardBackground(),
               c.side == 9 ? palette::boardBackground9 : palette::boardBackgroundSmall);
-    EXPECT_EQ(wb.historyPos, 1);
-    EXPECT_FALSE(wb.pointsBarVisible);
+    EXPECT_EQ(wb.historyPos(), 1);
+    EXPECT_FALSE(wb.pointsBarVisible());
     wb.checkGivens();
     int fixedOutside = 0;
     for (int k = 0; k < 81; ++k) {
         const bool outside = k / 9 >= c.side || k % 9 >= c.side;
-        EXPECT_EQ(wb.board.inActiveArea(k), !outside);
-        fixedOutside += outside && wb.board.cellFixed[k] == 1;
+        EXPECT_EQ(wb.board().inActiveArea(k), !outside);
+        fixedOutside += outside && wb.board().cellFixed[k] == 1;
     }
     EXPECT_EQ(fixedOutside, 81 - c.side * c.side);
 }
@@ -75,11 +75,11 @@ TEST(Shapes, NineByNineKeepsTheGridButLaysItOutHidden) {
     Workbench wb(host);
     wb.candidateGridOn();
     wb.cmd9();
-    EXPECT_TRUE(wb.gridOn);
-    EXPECT_TRUE(wb.controls.enabled(Control::CmdRasteraus));
-    for (bool shown : wb.frameShown) EXPECT_FALSE(shown);
+    EXPECT_TRUE(wb.gridOn());
+    EXPECT_TRUE(wb.controls().enabled(Control::CmdRasteraus));
+    for (bool shown : wb.frameShown()) EXPECT_FALSE(shown);
     wb.cmd4();
-    EXPECT_FALSE(wb.gridOn);
+    EXPECT_FALSE(wb.gridOn());
 }
 
 TEST(Shapes, MinimalprinzipIsEnabledAgainOnNine) {
@@ -87,9 +87,9 @@ TEST(Shapes, MinimalprinzipIsEnabledAgainOnNine) {
     Workbench wb(host);
     wb.cmd6r12();
     wb.cmd9();
-    EXPECT_TRUE(wb.controls.enabled(Control::menuMinimalprinzip));
-    EXPECT_EQ(wb.randomCount, 1);  // "Normal 9x9" keeps the count
-    EXPECT_EQ(wb.randomLimit, 50);
+    EXPECT_TRUE(wb.controls().enabled(Control::menuMinimalprinzip));
+    EXPECT_EQ(wb.randomCount(), 1);  // "Normal 9x9" keeps the count
+    EXPECT_EQ(wb.randomLimit(), 50);
 }
 
 struct CountCase {
@@ -114,12 +114,12 @@ TEST_P(ShapeSolutionCounts, EngineAgreesWithAnIndependentCount) {
         grid[i] = c.firstRow[i];
         wb.setCell(i, c.firstRow[i] - '0', CellKind::Given);
     }
-    wb.showSolutions = false;
+    wb.setShowSolutions(false);
     wb.solvePuzzle();
     const long expected =
         SolutionCounter(c.n, c.boxRows, c.boxCols, c.boxes2).count(grid, 1L << 40);
     EXPECT_GT(expected, 0);
-    EXPECT_EQ(wb.solutionCount, expected);
+    EXPECT_EQ(wb.solutionCount(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

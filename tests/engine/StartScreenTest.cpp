@@ -29,8 +29,8 @@ protected:
     tavo::Workbench wb{host};
 
     StartScreen& screen() { return wb.startScreen(); }
-    int digitAt(int k) const { return wb.board.cells[k].digit; }
-    CellKind kind(int k) const { return wb.board.cells[k].kind; }
+    int digitAt(int k) const { return wb.board().cells[k].digit; }
+    CellKind kind(int k) const { return wb.board().cells[k].kind; }
     static int startDigit(int k) { return StartScreen::kPuzzleRows[k / 9][k % 9] - '0'; }
 };
 
@@ -38,12 +38,12 @@ TEST_F(StartScreenFixture, EnteringLocksControlsAndToolbarUntilStart) {
     screen().enter();
     EXPECT_TRUE(screen().shown());
     for (Control c : kLockedAtStart)
-        EXPECT_FALSE(wb.controls.enabled(c)) << "control " << static_cast<int>(c);
+        EXPECT_FALSE(wb.controls().enabled(c)) << "control " << static_cast<int>(c);
 
     screen().start();
     EXPECT_FALSE(screen().shown());
     for (Control c : kLockedAtStart)
-        EXPECT_TRUE(wb.controls.enabled(c)) << "control " << static_cast<int>(c);
+        EXPECT_TRUE(wb.controls().enabled(c)) << "control " << static_cast<int>(c);
 }
 
 TEST_F(StartScreenFixture, StartLoadsTheStartPuzzleOnAFreshHandToolsGrid) {
@@ -59,31 +59,31 @@ TEST_F(StartScreenFixture, StartLoadsTheStartPuzzleOnAFreshHandToolsGrid) {
         if (startDigit(k) != 0) {
             ++givens;
             EXPECT_EQ(kind(k), CellKind::Given);
-            EXPECT_EQ(wb.board.cells[k].background, palette::colorGiven);
+            EXPECT_EQ(wb.board().cells[k].background, palette::colorGiven);
             EXPECT_EQ(digitAt(k), startDigit(k));
-            EXPECT_EQ(wb.board.cellValue(k), startDigit(k));
-            EXPECT_EQ(wb.board.cellFixed[k], 1);
-            EXPECT_FALSE(wb.frameShown[k]);
+            EXPECT_EQ(wb.board().cellValue(k), startDigit(k));
+            EXPECT_EQ(wb.board().cellFixed[k], 1);
+            EXPECT_FALSE(wb.frameShown()[k]);
         } else {
             EXPECT_EQ(kind(k), CellKind::Free);
             EXPECT_EQ(digitAt(k), 0);
-            EXPECT_TRUE(wb.frameShown[k]);
+            EXPECT_TRUE(wb.frameShown()[k]);
         }
     }
     EXPECT_EQ(givens, 32);
-    EXPECT_EQ(wb.text1, " 32");
-    EXPECT_EQ(wb.givenCount, 32);
-    EXPECT_EQ(wb.caption, "Tavo2.3   Starträtsel");
-    EXPECT_EQ(wb.page, Page::HandTools);
-    EXPECT_TRUE(wb.gridOn);
-    EXPECT_TRUE(wb.pointsBarVisible);
-    EXPECT_EQ(wb.pointsText, "200");
-    EXPECT_FALSE(wb.controls.enabled(Control::menuAbbilden));
-    EXPECT_TRUE(wb.controls.enabled(Control::Toolbar1));
-    EXPECT_EQ(wb.markShade, 15);
+    EXPECT_EQ(wb.text1(), " 32");
+    EXPECT_EQ(wb.givenCount(), 32);
+    EXPECT_EQ(wb.caption(), "Tavo2.3   Starträtsel");
+    EXPECT_EQ(wb.page(), Page::HandTools);
+    EXPECT_TRUE(wb.gridOn());
+    EXPECT_TRUE(wb.pointsBarVisible());
+    EXPECT_EQ(wb.pointsText(), "200");
+    EXPECT_FALSE(wb.controls().enabled(Control::menuAbbilden));
+    EXPECT_TRUE(wb.controls().enabled(Control::Toolbar1));
+    EXPECT_EQ(wb.markShade(), 15);
     // Combing is the one step in the history, so it can be undone.
-    EXPECT_EQ(wb.historyPos, 2);
-    EXPECT_TRUE(wb.controls.enabled(Control::cmdZurueck));
+    EXPECT_EQ(wb.historyPos(), 2);
+    EXPECT_TRUE(wb.controls().enabled(Control::cmdZurueck));
     EXPECT_TRUE(host.messages.empty());
 }
 
@@ -93,8 +93,8 @@ TEST_F(StartScreenFixture, StartPuzzleReturnsToTheNineByNineBoard) {
     screen().enter();
     screen().start();
     EXPECT_EQ(wb.sizeMode(), 0);
-    EXPECT_EQ(wb.boardBackground, palette::boardBackground9);
-    EXPECT_EQ(wb.text1, " 32");
+    EXPECT_EQ(wb.boardBackground(), palette::boardBackground9);
+    EXPECT_EQ(wb.text1(), " 32");
     EXPECT_EQ(digitAt(0), 1);
     EXPECT_EQ(digitAt(8), 9);
     EXPECT_EQ(digitAt(80), 1);
@@ -109,21 +109,21 @@ TEST_F(StartScreenFixture, StartPuzzleMarksAreCombedAndShadedForTheirState) {
         const int d = m % 9 + 1;
         if (startDigit(k) != 0) continue;
         SCOPED_TRACE("mark " + std::to_string(m));
-        EXPECT_EQ(wb.marks[m].markShown, wb.isPlaceable(d, k / 9, k % 9));
-        EXPECT_EQ(wb.marks[m].ink, shade);
-        EXPECT_EQ(wb.marks[m].markSet, 0);
+        EXPECT_EQ(wb.marks()[m].markShown, wb.isPlaceable(d, k / 9, k % 9));
+        EXPECT_EQ(wb.marks()[m].ink, shade);
+        EXPECT_EQ(wb.marks()[m].markSet, 0);
     }
     // Row 1 holds 1, 3, 8, 9, column 3 holds 4, 7 and the box 1, 2, 3, 4: cell (0,2) keeps
     // 5 and 6.
     std::string left;
     for (int d = 1; d <= 9; ++d)
-        if (wb.marks[9 * 2 + d - 1].markShown) left += static_cast<char>('0' + d);
+        if (wb.marks()[9 * 2 + d - 1].markShown) left += static_cast<char>('0' + d);
     EXPECT_EQ(left, "56");
 }
 
 TEST_F(StartScreenFixture, FadeInStepsTheSliderUpToTwentyFiveAndBackToFifteen) {
     std::vector<int> shadeAtYield;
-    host.onYield = [&](long) { shadeAtYield.push_back(wb.markShade); };
+    host.onYield = [&](long) { shadeAtYield.push_back(wb.markShade()); };
     screen().enter();
     screen().start();
 
@@ -141,7 +141,7 @@ TEST_F(StartScreenFixture, ShortenedFadeWaitsKeepTheSteps) {
     screen().start();
     EXPECT_EQ(host.sleptMs, 0);
     EXPECT_EQ(host.yields, 36);
-    EXPECT_EQ(wb.markShade, 15);
+    EXPECT_EQ(wb.markShade(), 15);
 }
 
 TEST_F(StartScreenFixture, StartWorksOncePerRun) {
@@ -160,9 +160,9 @@ TEST_F(StartScreenFixture, StartWorksOncePerRun) {
 
 TEST_F(StartScreenFixture, StartWithoutTheStartScreenDoesNothing) {
     screen().start();
-    EXPECT_EQ(wb.page, Page::Algorithms);
+    EXPECT_EQ(wb.page(), Page::Algorithms);
     EXPECT_EQ(digitAt(0), 0);
-    EXPECT_EQ(wb.caption, "Tavo2.3");
+    EXPECT_EQ(wb.caption(), "Tavo2.3");
 }
 
 // The tab change from the hand tools to the algorithms and back.
@@ -177,16 +177,16 @@ protected:
 
 TEST_F(TabChange, ToAlgorithmsSwitchesTheGridOffAndResetsTheHistory) {
     wb.clickMark(9 * 2 + 5 - 1, MouseButton::Left);  // sets 5 in (0,2)
-    ASSERT_GT(wb.historyPos, 1);
+    ASSERT_GT(wb.historyPos(), 1);
     wb.setPage(Page::Algorithms);
 
-    EXPECT_FALSE(wb.gridOn);
-    EXPECT_FALSE(wb.pointsBarVisible);
-    EXPECT_TRUE(wb.controls.enabled(Control::menuAbbilden));
-    EXPECT_EQ(wb.historyPos, 1);
-    EXPECT_EQ(wb.historyText, "1");
-    EXPECT_FALSE(wb.controls.enabled(Control::cmdZurueck));
-    EXPECT_FALSE(wb.controls.enabled(Control::cmdVor));
+    EXPECT_FALSE(wb.gridOn());
+    EXPECT_FALSE(wb.pointsBarVisible());
+    EXPECT_TRUE(wb.controls().enabled(Control::menuAbbilden));
+    EXPECT_EQ(wb.historyPos(), 1);
+    EXPECT_EQ(wb.historyText(), "1");
+    EXPECT_FALSE(wb.controls().enabled(Control::cmdZurueck));
+    EXPECT_FALSE(wb.controls().enabled(Control::cmdVor));
     EXPECT_EQ(kind(2), CellKind::Set);
     EXPECT_EQ(digitAt(2), 5);
 }
@@ -199,10 +199,10 @@ TEST_F(TabChange, RoundTripKeepsOnlyGivensAndSetDigits) {
     wb.setMarkWeight(true);
 
     wb.setPage(Page::HandTools);
-    EXPECT_TRUE(wb.gridOn);
-    EXPECT_FALSE(wb.controls.enabled(Control::menuAbbilden));
-    EXPECT_EQ(wb.pointsText, "200");
-    EXPECT_FALSE(wb.marks[0].bold);
+    EXPECT_TRUE(wb.gridOn());
+    EXPECT_FALSE(wb.controls().enabled(Control::menuAbbilden));
+    EXPECT_EQ(wb.pointsText(), "200");
+    EXPECT_FALSE(wb.marks()[0].bold);
     wb.setPage(Page::Algorithms);
 
     for (int k = 0; k < 81; ++k) {
@@ -212,23 +212,23 @@ TEST_F(TabChange, RoundTripKeepsOnlyGivensAndSetDigits) {
         else
             EXPECT_EQ(digitAt(k), startDigit(k));
     }
-    EXPECT_EQ(wb.historyPos, 1);
-    EXPECT_EQ(wb.historyEnd, 1);
+    EXPECT_EQ(wb.historyPos(), 1);
+    EXPECT_EQ(wb.historyEnd(), 1);
 }
 
 TEST_F(TabChange, PageCommandsRunTheChange) {
     wb.clickMark(9 * 2 + 5 - 1, MouseButton::Left);
     wb.editGame();
-    EXPECT_EQ(wb.page, Page::Algorithms);
-    EXPECT_FALSE(wb.gridOn);
-    EXPECT_EQ(wb.historyPos, 1);
-    EXPECT_TRUE(wb.controls.enabled(Control::menuAbbilden));
+    EXPECT_EQ(wb.page(), Page::Algorithms);
+    EXPECT_FALSE(wb.gridOn());
+    EXPECT_EQ(wb.historyPos(), 1);
+    EXPECT_TRUE(wb.controls().enabled(Control::menuAbbilden));
 
     wb.setPage(Page::HandTools);
     wb.newGame();
-    EXPECT_EQ(wb.page, Page::Algorithms);
-    EXPECT_FALSE(wb.gridOn);
-    EXPECT_EQ(wb.caption, "Tavo2.3");
+    EXPECT_EQ(wb.page(), Page::Algorithms);
+    EXPECT_FALSE(wb.gridOn());
+    EXPECT_EQ(wb.caption(), "Tavo2.3");
     EXPECT_EQ(digitAt(0), 0);
 }
 

@@ -17,7 +17,7 @@ inline void placeGivens(Workbench& wb, const std::string& puzzle) {
 // The board's digits as 81 characters, "0" for an empty cell.
 inline std::string boardDigits(const Workbench& wb) {
     std::string s;
-    for (const auto& cell : wb.board.cells) s += static_cast<char>('0' + cell.digit);
+    for (const auto& cell : wb.board().cells) s += static_cast<char>('0' + cell.digit);
     return s;
 }
 

@@ -26,7 +26,7 @@ const std::string kSix = "123456456123234561561234345612612345";
 
 void placeSix(Workbench& wb) {
     for (int k = 0; k < 36; ++k) wb.setCell(cellAt(k / 6, k % 6), kSix[k] - '0', CellKind::Given);
-    wb.board.readBoard();
+    wb.boardForTest().readBoard();
 }
 
 // --- shapes -----------------------------------------------------------------------------
@@ -126,12 +126,12 @@ TEST_P(TransformMapping, MovesDigitsWithTheirKindsAndTurnsTheBoxes) {
     wb.setCell(cellAt(0, 0), 1, CellKind::Given);
     wb.setCell(cellAt(p.second.row, p.second.col), 2, CellKind::Set);
     wb.setCell(cellAt(2, 2), 3, CellKind::Free);  // a solver's digit: gone after the command
-    wb.board.readBoard();
+    wb.boardForTest().readBoard();
 
     wb.transformations().transform(p.command.transform);
 
     for (int k = 0; k < 81; ++k) {
-        const Cell& cell = wb.board.cells[k];
+        const Cell& cell = wb.board().cells[k];
         const CellPos at{k / 9, k % 9};
         if (at == p.cornerTo) {
             EXPECT_EQ(cell.digit, 1);
@@ -147,8 +147,8 @@ TEST_P(TransformMapping, MovesDigitsWithTheirKindsAndTurnsTheBoxes) {
         }
     }
     // The working copy follows the board.
-    EXPECT_EQ(wb.board.cellValue(cellAt(p.cornerTo.row, p.cornerTo.col)), 1);
-    EXPECT_EQ(wb.board.cellValue(cellAt(p.secondTo.row, p.secondTo.col)), 2);
+    EXPECT_EQ(wb.board().cellValue(cellAt(p.cornerTo.row, p.cornerTo.col)), 1);
+    EXPECT_EQ(wb.board().cellValue(cellAt(p.secondTo.row, p.secondTo.col)), 2);
     EXPECT_EQ(wb.side(), p.shape.side);
     if (p.shape.sixVariant == 2) {
         EXPECT_EQ(wb.sixVariant(), 2);
@@ -156,7 +156,7 @@ TEST_P(TransformMapping, MovesDigitsWithTheirKindsAndTurnsTheBoxes) {
         EXPECT_EQ(wb.sixVariant(),
                   p.command.transposes ? 1 - p.shape.sixVariant : p.shape.sixVariant);
     }
-    EXPECT_EQ(wb.keepPermutationTiles, p.command.keepsTiles ? 1 : 0);
+    EXPECT_EQ(wb.keepPermutationTiles(), p.command.keepsTiles ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllShapes, TransformMapping, ::testing::ValuesIn(mappingCases()),
@@ -182,20 +182,20 @@ TEST_P(TransformCycle, RestoresNineAndSixBoards) {
     Workbench wb(host);
     tavo::testing::placeGivens(wb, tavo::testing::kPuzzle);
     wb.setCell(cellAt(0, 0), 7, CellKind::Set);
-    const auto nineBefore = wb.board.cells;
+    const auto nineBefore = wb.board().cells;
     for (int i = 0; i < p.times; ++i) wb.transformations().transform(p.transform);
-    EXPECT_EQ(wb.board.cells, nineBefore);
+    EXPECT_EQ(wb.board().cells, nineBefore);
 
     wb.cmd6r1();
     placeSix(wb);
-    const auto sixBefore = wb.board.cells;
+    const auto sixBefore = wb.board().cells;
     for (int i = 0; i < p.times; ++i) {
         wb.transformations().transform(p.transform);
         // The turned boxes still hold distinct digits: no given clashes.
         wb.checkGivens();
-        for (const Cell& cell : wb.board.cells) ASSERT_NE(cell.kind, CellKind::Conflict);
+        for (const Cell& cell : wb.board().cells) ASSERT_NE(cell.kind, CellKind::Conflict);
     }
-    EXPECT_EQ(wb.board.cells, sixBefore);
+    EXPECT_EQ(wb.board().cells, sixBefore);
     EXPECT_EQ(wb.sixVariant(), 0);
 }
 
@@ -216,27 +216,27 @@ TEST(TransformSideEffects, GridOffHistoryResetSelectionClearedMinimalReplaced) {
     FakeHost host;
     Workbench wb(host);
     tavo::testing::placeGivens(wb, tavo::testing::kPuzzle);
-    wb.board.readBoard();
+    wb.boardForTest().readBoard();
     wb.selectOrder(SearchOrderKind::Minimal);
     wb.transformations().setSelectorChecked(12, true);
     wb.transformations().selectorReleased(12);
     wb.candidateGridOn();
     wb.clickMark(9 * cellAt(0, 0) + 6, MouseButton::Left);  // sets a 7
-    ASSERT_TRUE(wb.controls.enabled(Control::cmdZurueck));
+    ASSERT_TRUE(wb.controls().enabled(Control::cmdZurueck));
 
     wb.transformations().cmd90();
 
-    EXPECT_FALSE(wb.gridOn);
-    EXPECT_FALSE(wb.controls.enabled(Control::cmdZurueck));
-    EXPECT_FALSE(wb.controls.enabled(Control::cmdVor));
-    EXPECT_EQ(wb.historyPos, 1);
-    EXPECT_EQ(wb.selectedOrder, SearchOrderKind::ForwardRows);
+    EXPECT_FALSE(wb.gridOn());
+    EXPECT_FALSE(wb.controls().enabled(Control::cmdZurueck));
+    EXPECT_FALSE(wb.controls().enabled(Control::cmdVor));
+    EXPECT_EQ(wb.historyPos(), 1);
+    EXPECT_EQ(wb.selectedOrder(), SearchOrderKind::ForwardRows);
     for (int i = 1; i <= 19; ++i)
         EXPECT_EQ(wb.transformations().selectorChecked(i), i == kCornerSelector) << i;
     // The set 7 of (0, 0) stands at (0, 8), still set.
-    EXPECT_EQ(wb.board.cells[cellAt(0, 8)].digit, 7);
-    EXPECT_EQ(wb.board.cells[cellAt(0, 8)].kind, CellKind::Set);
-    for (const Cell& cell : wb.board.cells) EXPECT_NE(cell.mark, CellMark::Selected);
+    EXPECT_EQ(wb.board().cells[cellAt(0, 8)].digit, 7);
+    EXPECT_EQ(wb.board().cells[cellAt(0, 8)].kind, CellKind::Set);
+    for (const Cell& cell : wb.board().cells) EXPECT_NE(cell.mark, CellMark::Selected);
 }
 
 TEST(TransformSideEffects, GroupLabelsAreEmptied) {
@@ -265,7 +265,7 @@ TEST(TransformSideEffects, SolverSeesTheTurnedBoard) {
     };
     host.answers = {MessageAnswer::No};
     wb.solvePuzzle();
-    EXPECT_EQ(wb.solutionCount, 1);
+    EXPECT_EQ(wb.solutionCount(), 1);
     ASSERT_EQ(atSolution.size(), 81u);
     // Every cell of the solution is the solution's digit of the mirrored cell.
     for (int k = 0; k < 81; ++k) {
@@ -278,21 +278,21 @@ TEST(TransformSideEffects, CombAndUndoWorkOnTheTurnedBoard) {
     FakeHost host;
     Workbench wb(host);
     wb.setCell(cellAt(0, 0), 4, CellKind::Given);
-    wb.board.readBoard();
+    wb.boardForTest().readBoard();
     wb.transformations().cmd90();  // the 4 goes to (0, 8)
     wb.candidateGridOn();
     wb.combCandidates();
-    EXPECT_FALSE(wb.marks[9 * cellAt(0, 7) + 3].markShown);  // same row as the 4
-    EXPECT_FALSE(wb.marks[9 * cellAt(8, 8) + 3].markShown);  // same column
-    EXPECT_FALSE(wb.marks[9 * cellAt(0, 0) + 3].markShown);  // where the 4 was
-    EXPECT_TRUE(wb.marks[9 * cellAt(1, 0) + 3].markShown);
+    EXPECT_FALSE(wb.marks()[9 * cellAt(0, 7) + 3].markShown);  // same row as the 4
+    EXPECT_FALSE(wb.marks()[9 * cellAt(8, 8) + 3].markShown);  // same column
+    EXPECT_FALSE(wb.marks()[9 * cellAt(0, 0) + 3].markShown);  // where the 4 was
+    EXPECT_TRUE(wb.marks()[9 * cellAt(1, 0) + 3].markShown);
     wb.clickMark(9 * cellAt(0, 0) + 3, MouseButton::Left);
-    ASSERT_EQ(wb.board.cells[cellAt(0, 0)].digit, 0);  // the 4 clashes in row 0
+    ASSERT_EQ(wb.board().cells[cellAt(0, 0)].digit, 0);  // the 4 clashes in row 0
     wb.clickMark(9 * cellAt(1, 0) + 3, MouseButton::Left);
-    ASSERT_EQ(wb.board.cells[cellAt(1, 0)].digit, 4);
+    ASSERT_EQ(wb.board().cells[cellAt(1, 0)].digit, 4);
     wb.undo();
-    EXPECT_EQ(wb.board.cells[cellAt(1, 0)].digit, 0);
-    EXPECT_EQ(wb.board.cells[cellAt(0, 8)].digit, 4);
+    EXPECT_EQ(wb.board().cells[cellAt(1, 0)].digit, 0);
+    EXPECT_EQ(wb.board().cells[cellAt(0, 8)].digit, 4);
 }
 
 TEST(TransformTiles, PlacedTilesSurviveOneTransformAndTheLayoutAfterAVerticalMirror) {
@@ -309,7 +309,7 @@ TEST(TransformTiles, PlacedTilesSurviveOneTransformAndTheLayoutAfterAVerticalMir
         EXPECT_EQ(t.tile(5) == (TilePos{permutation::columnLeft(7), permutation::kTargetTop}),
                   c.keepsTiles)
             << c.name;
-        EXPECT_EQ(wb.keepPermutationTiles, 0);
+        EXPECT_EQ(wb.keepPermutationTiles(), 0);
     }
 }
 

@@ -5,8 +5,8 @@
 
 #include "../engine/FakeHost.h"
 #include "../engine/TestBoards.h"
-#include "io/PuzzleFile.h"
 #include "engine/Workbench.h"
+#include "io/PuzzleFile.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void addKindsOfCells(Workbench& wb) {
     wb.setCell(9 + 2, 3, CellKind::Given);
     wb.checkGivens();
     wb.setCell(9 + 3, 2, CellKind::Set);
-    wb.board.setMark(3 * 9 + 3, CellMark::Selected);
+    wb.boardForTest().setMark(3 * 9 + 3, CellMark::Selected);
 }
 
 struct ShapeCase {
@@ -52,7 +52,7 @@ TEST_P(SavedBoards, OpenAsTheyWereAndSaveToTheSameBytes) {
     Workbench wb(host);
     GetParam().build(wb);
     addKindsOfCells(wb);
-    ASSERT_EQ(wb.board.cells[2].kind, CellKind::Conflict);
+    ASSERT_EQ(wb.board().cells[2].kind, CellKind::Conflict);
     const std::string text = saved(wb);
 
     FakeHost otherHost;
@@ -61,8 +61,9 @@ TEST_P(SavedBoards, OpenAsTheyWereAndSaveToTheSameBytes) {
     EXPECT_EQ(opened.sizeMode(), GetParam().sizeMode);
     EXPECT_EQ(opened.sixVariant(), GetParam().sixVariant);
     for (int k = 0; k < 81; ++k) {
-        EXPECT_EQ(opened.board.cells[k].digit, wb.board.cells[k].digit) << "cell " << k;
-        EXPECT_EQ(opened.board.cells[k].background, wb.board.cells[k].background) << "cell " << k;
+        EXPECT_EQ(opened.board().cells[k].digit, wb.board().cells[k].digit) << "cell " << k;
+        EXPECT_EQ(opened.board().cells[k].background, wb.board().cells[k].background)
+            << "cell " << k;
     }
     EXPECT_EQ(saved(opened), text);
 }
@@ -170,31 +171,31 @@ TEST_F(OpenedFile, StartsHandSolvingWithAFreshHistory) {
     wb.setPage(Page::HandTools);
     wb.clickMark(9 * 40 + 4, MouseButton::Right);
     wb.clickMark(9 * 41 + 4, MouseButton::Right);
-    ASSERT_EQ(wb.historyPos, 3);
+    ASSERT_EQ(wb.historyPos(), 3);
     wb.setPage(Page::Algorithms);
     wb.selectOrder(SearchOrderKind::Minimal);
     for (int i = 0; i < 30; ++i) wb.pointsTick();
 
     wb.gameFiles().open(sample(), kPath);
-    EXPECT_EQ(wb.page, Page::HandTools);
-    EXPECT_EQ(wb.historyPos, 1);
-    EXPECT_FALSE(wb.controls.enabled(Control::cmdZurueck));
-    EXPECT_EQ(wb.selectedOrder, SearchOrderKind::ForwardRows);
-    EXPECT_TRUE(wb.gridOn);
-    EXPECT_EQ(wb.elapsedTicks, 0);
-    EXPECT_EQ(wb.caption, "Tavo2.3   " + kPath);
-    EXPECT_EQ(wb.text1, " 30");  // the puzzle's givens; set digits and clashes do not count
+    EXPECT_EQ(wb.page(), Page::HandTools);
+    EXPECT_EQ(wb.historyPos(), 1);
+    EXPECT_FALSE(wb.controls().enabled(Control::cmdZurueck));
+    EXPECT_EQ(wb.selectedOrder(), SearchOrderKind::ForwardRows);
+    EXPECT_TRUE(wb.gridOn());
+    EXPECT_EQ(wb.elapsedTicks(), 0);
+    EXPECT_EQ(wb.caption(), "Tavo2.3   " + kPath);
+    EXPECT_EQ(wb.text1(), " 30");  // the puzzle's givens; set digits and clashes do not count
 
     // The set digit is a set mark and fixed; the clash is fixed under a frame of marks.
-    EXPECT_EQ(wb.marks[9 * 0 + 7 - 1].markSet, 1);
-    EXPECT_EQ(wb.board.cells[0].kind, CellKind::Set);
-    EXPECT_EQ(wb.board.cellFixed[0], 1);
-    EXPECT_EQ(wb.board.cellValue(0), 7);
-    EXPECT_EQ(wb.board.cells[1].kind, CellKind::Conflict);
-    EXPECT_EQ(wb.board.cellValue(1), 5);
-    EXPECT_TRUE(wb.frameShown[1]);
-    EXPECT_FALSE(wb.frameShown[3]);  // a given
-    EXPECT_EQ(wb.board.cellFixed[2], 0);
+    EXPECT_EQ(wb.marks()[9 * 0 + 7 - 1].markSet, 1);
+    EXPECT_EQ(wb.board().cells[0].kind, CellKind::Set);
+    EXPECT_EQ(wb.board().cellFixed[0], 1);
+    EXPECT_EQ(wb.board().cellValue(0), 7);
+    EXPECT_EQ(wb.board().cells[1].kind, CellKind::Conflict);
+    EXPECT_EQ(wb.board().cellValue(1), 5);
+    EXPECT_TRUE(wb.frameShown()[1]);
+    EXPECT_FALSE(wb.frameShown()[3]);  // a given
+    EXPECT_EQ(wb.board().cellFixed[2], 0);
 }
 
 TEST_F(OpenedFile, OfSixByLayoutOneLeavesTheOtherNineByNineSettings) {
@@ -206,8 +207,8 @@ TEST_F(OpenedFile, OfSixByLayoutOneLeavesTheOtherNineByNineSettings) {
     wb.gameFiles().open(game, kPath);
     EXPECT_EQ(wb.sizeMode(), 2);
     EXPECT_EQ(wb.sixVariant(), 1);
-    EXPECT_TRUE(wb.controls.visible(Control::cmdTauscheBlock));
-    EXPECT_TRUE(wb.controls.enabled(Control::menuMinimalprinzip));
+    EXPECT_TRUE(wb.controls().visible(Control::cmdTauscheBlock));
+    EXPECT_TRUE(wb.controls().enabled(Control::menuMinimalprinzip));
     // Boxes of three rows and two columns: (2, 1) shares the box of (0, 0), (1, 2) does not.
     EXPECT_FALSE(wb.isPlaceable(1, 2, 1));
     EXPECT_TRUE(wb.isPlaceable(1, 1, 2));
@@ -236,17 +237,17 @@ TEST_F(OpenedFile, WithHandEditedCellsStillSolvesCombsAndSaves) {
         for (const auto& f : fields) text += f + "\r\n";
     }
     openText(wb, text);
-    EXPECT_EQ(wb.board.cells[2].digit, 0);
-    EXPECT_EQ(wb.board.cells[4].kind, CellKind::Free);
-    EXPECT_EQ(wb.board.cellFixed[4], 0);
+    EXPECT_EQ(wb.board().cells[2].digit, 0);
+    EXPECT_EQ(wb.board().cells[4].kind, CellKind::Free);
+    EXPECT_EQ(wb.board().cellFixed[4], 0);
 
     wb.combCandidates();
-    EXPECT_FALSE(wb.marks[9 * 4 + 3 - 1].markShown);  // a 3 stands in row 0
-    EXPECT_TRUE(wb.marks[9 * 4 + 1 - 1].markShown);
+    EXPECT_FALSE(wb.marks()[9 * 4 + 3 - 1].markShown);  // a 3 stands in row 0
+    EXPECT_TRUE(wb.marks()[9 * 4 + 1 - 1].markShown);
     wb.setPage(Page::Algorithms);
-    wb.showSolutions = false;
+    wb.setShowSolutions(false);
     wb.solvePuzzle();
-    EXPECT_EQ(wb.solutionCount, 1);
+    EXPECT_EQ(wb.solutionCount(), 1);
     EXPECT_EQ(host.messages.back().text, "Fertig");
     const auto again = io::readPuzzleFile(saved(wb));
     ASSERT_TRUE(again);

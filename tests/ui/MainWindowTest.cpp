@@ -12,10 +12,10 @@
 #include <memory>
 #include <vector>
 
-#include "ui/board/BoardView.h"
-#include "ui/shell/MainWindow.h"
-#include "ui/panels/QuickEntryPanel.h"
 #include "WindowTestSupport.h"
+#include "ui/board/BoardView.h"
+#include "ui/panels/QuickEntryPanel.h"
+#include "ui/shell/MainWindow.h"
 
 using tavo::MessageButtons;
 using tavo::MessageIcon;
@@ -413,7 +413,7 @@ void MainWindowTest::handToolsPageLocksCellsAndShowsPoints() {
     QVERIFY(!cell(0)->isReadOnly());
 
     showPage(0);
-    QCOMPARE(window_->workbench().page, tavo::Page::HandTools);
+    QCOMPARE(window_->workbench().page(), tavo::Page::HandTools);
     QVERIFY(cell(0)->isReadOnly());
     QVERIFY(points->isVisibleTo(window_.get()));
     QCOMPARE(window_->findChild<QLabel*>("lblPunktenum")->text(), QString("200"));

@@ -10,11 +10,11 @@
 #include <memory>
 #include <vector>
 
+#include "WindowTestSupport.h"
 #include "ui/board/BoardView.h"
 #include "ui/board/CandidateGridView.h"
-#include "ui/shell/MainWindow.h"
 #include "ui/panels/QuickEntryPanel.h"
-#include "WindowTestSupport.h"
+#include "ui/shell/MainWindow.h"
 
 using tavo::CellKind;
 using tavo::MessageAnswer;
@@ -105,7 +105,7 @@ void PendingEntryTest::prepare(EntryPoint entry) {
         // On the hand tools page with the grid switched off, the cells take entries.
         showPage(0);
         click("CmdRasteraus");
-        QVERIFY(!wb().gridOn);
+        QVERIFY(!wb().gridOn());
     }
     if (entry == EntryPoint::CopyBoardToLines || entry == EntryPoint::TransferLines)
         window_->quickEntry().slideIn();
@@ -117,7 +117,7 @@ void PendingEntryTest::leavePending(Pending pending) {
         edit->setFocus(Qt::MouseFocusReason);
         QTest::keyClicks(edit, QString::number(kTyped));
         edit->clearFocus();
-        QCOMPARE(wb().board.cells[kCell].kind, CellKind::Given);
+        QCOMPARE(wb().board().cells[kCell].kind, CellKind::Given);
     }
     // The quick-entry panel may lie over the cell; the focus is what matters.
     edit->setFocus(Qt::MouseFocusReason);
@@ -158,7 +158,7 @@ void PendingEntryTest::trigger(EntryPoint entry) {
 }
 
 void PendingEntryTest::verifyBoardConsistent() {
-    const tavo::Board& board = wb().board;
+    const tavo::Board& board = wb().board();
     for (int k = 0; k < 81; ++k) {
         const tavo::Cell& c = board.cells[k];
         const QString shown = c.digit > 0 ? QString::number(c.digit) : QString();
@@ -209,17 +209,17 @@ void PendingEntryTest::entryIsCommittedFirst() {
     QVERIFY(QApplication::focusWidget() != cell(kCell));
     verifyBoardConsistent();
     if (outcome != Outcome::EntryKept) return;
-    const tavo::Cell& c = wb().board.cells[kCell];
+    const tavo::Cell& c = wb().board().cells[kCell];
     if (pending == Pending::NewDigit) {
         QCOMPARE(c.kind, CellKind::Given);
         QCOMPARE(c.digit, kTyped);
-        QCOMPARE(wb().board.cellValue(kCell), kTyped);
-        QCOMPARE(wb().givenCount, 1);
+        QCOMPARE(wb().board().cellValue(kCell), kTyped);
+        QCOMPARE(wb().givenCount(), 1);
     } else {
         QCOMPARE(c.kind, CellKind::Free);
         QCOMPARE(c.digit, 0);
-        QCOMPARE(wb().board.cellValue(kCell), 0);
-        QCOMPARE(wb().givenCount, 0);
+        QCOMPARE(wb().board().cellValue(kCell), 0);
+        QCOMPARE(wb().givenCount(), 0);
     }
     if (entry == EntryPoint::CopyBoardToLines) {
         const QChar expected = pending == Pending::NewDigit ? QChar(u'0' + kTyped) : QChar(u'.');
@@ -229,18 +229,18 @@ void PendingEntryTest::entryIsCommittedFirst() {
 
 void PendingEntryTest::doubleClickOnAMarkIsOnePress() {
     showPage(0);
-    QVERIFY(wb().gridOn);
+    QVERIFY(wb().gridOn());
     QWidget* frame = window_->findChild<QWidget*>("pictxtFeld(0)");
     QVERIFY(frame && frame->isVisible());
-    const int historyBefore = wb().historyPos;
+    const int historyBefore = wb().historyPos();
     // Digit 1 sits in the top left ninth of the frame. A double click arrives as a press,
     // a release and then the double-click event.
     const QPoint one(frame->width() / 6, frame->height() / 6);
     QTest::mouseClick(frame, Qt::LeftButton, {}, one);
     QTest::mouseDClick(frame, Qt::LeftButton, {}, one);
-    QCOMPARE(wb().board.cells[0].digit, 1);
-    QCOMPARE(wb().board.cells[0].kind, CellKind::Set);
-    QCOMPARE(wb().historyPos, historyBefore + 1);
+    QCOMPARE(wb().board().cells[0].digit, 1);
+    QCOMPARE(wb().board().cells[0].kind, CellKind::Set);
+    QCOMPARE(wb().historyPos(), historyBefore + 1);
 }
 
 void PendingEntryTest::pageStaysWhileASearchRuns() {
@@ -252,7 +252,7 @@ void PendingEntryTest::pageStaysWhileASearchRuns() {
         // The search waits in its first solution box; the keyboard tries to turn the page.
         QTest::keyClick(tabs, Qt::Key_Tab, Qt::ControlModifier);
         pageDuringSearch = tabs->currentIndex();
-        gridDuringSearch = wb().gridOn;
+        gridDuringSearch = wb().gridOn();
         return MessageAnswer::No;
     };
     tavo::testing::recordMessages(*window_, messages_, &answer);
@@ -262,11 +262,11 @@ void PendingEntryTest::pageStaysWhileASearchRuns() {
     QCOMPARE(messages_.size(), std::size_t{1});
     QCOMPARE(pageDuringSearch, 1);
     QVERIFY(!gridDuringSearch);
-    QCOMPARE(wb().page, tavo::Page::Algorithms);
+    QCOMPARE(wb().page(), tavo::Page::Algorithms);
     // Once the search is over, the keyboard turns the page again.
     QTest::keyClick(tabs, Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(tabs->currentIndex(), 0);
-    QCOMPARE(wb().page, tavo::Page::HandTools);
+    QCOMPARE(wb().page(), tavo::Page::HandTools);
 }
 
 QTEST_MAIN(PendingEntryTest)

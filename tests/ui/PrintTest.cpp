@@ -14,10 +14,10 @@
 #include <memory>
 #include <vector>
 
-#include "painting/BoardPrinter.h"
-#include "ui/shell/MainWindow.h"
-#include "ui/commands/PrintCommand.h"
 #include "WindowTestSupport.h"
+#include "painting/BoardPrinter.h"
+#include "ui/commands/PrintCommand.h"
+#include "ui/shell/MainWindow.h"
 
 using tavo::CellKind;
 using tavo::MessageButtons;
@@ -185,7 +185,7 @@ std::vector<PageCase> pageCases() {
              wb.checkGivens();
              wb.candidateGridOn();
              wb.clickMark(9 * 10 + 3 - 1, MouseButton::Left);  // sets the 3 of r1c1
-             wb.colorExcluded = Rgb{230, 0, 0};
+             wb.assistant().chooseExclusionColour(Rgb{230, 0, 0});
              wb.clickMark(9 * 2 + 7 - 1, MouseButton::Right);  // excludes the 7 of r0c2
              wb.combCandidates();
          },
@@ -227,7 +227,7 @@ std::vector<PageCase> pageCases() {
         {"6x6 boxes of 3 rows",
          [](Workbench& wb) {
              wb.cmd6r1();
-             wb.board.setShape(2, 1);
+             wb.boardForTest().setShape(2, 1);
              givenAndDigit(wb);
          },
          {fill(0, 0, kOrange), across(2, kDarkGreen), across(5, kDarkGreen),

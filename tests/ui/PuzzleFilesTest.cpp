@@ -15,11 +15,11 @@
 #include <optional>
 #include <vector>
 
-#include "ui/board/CellFrame.h"
-#include "ui/shell/MainWindow.h"
-#include "io/PuzzleFile.h"
-#include "ui/panels/QuickEntryPanel.h"
 #include "WindowTestSupport.h"
+#include "io/PuzzleFile.h"
+#include "ui/board/CellFrame.h"
+#include "ui/panels/QuickEntryPanel.h"
+#include "ui/shell/MainWindow.h"
 
 using tavo::MessageIcon;
 using tavo::ui::MainWindow;
@@ -206,7 +206,7 @@ void PuzzleFilesTest::openingStartsHandSolving() {
     // Givens stand uncovered; the set digit and the free cells lie under their marks.
     QVERIFY(!find<tavo::ui::CellFrame>("pictxtFeld(3)")->isVisible());
     QVERIFY(find<tavo::ui::CellFrame>("pictxtFeld(0)")->isVisible());
-    QCOMPARE(wb().marks[4].markSet, 1);
+    QCOMPARE(wb().marks()[4].markSet, 1);
     QCOMPARE(find<QLineEdit>("txtHistorie")->text(), QStringLiteral("1"));
 }
 
@@ -258,14 +258,14 @@ void PuzzleFilesTest::refusedOpenLeavesEverythingAsItWas() {
     QCOMPARE(tavo::io::writePuzzleFile(wb().gameFiles().collect()), before);
     QCOMPARE(find<QLineEdit>("txtHistorie")->text(), history);
     QVERIFY(find<QPushButton>("cmdzurück")->isEnabled());
-    QCOMPARE(wb().marks[4].markSet, 1);
+    QCOMPARE(wb().marks()[4].markSet, 1);
     QCOMPARE(window_->windowTitle(), title);
 
     // ... and the undo history still goes back to the board before the set 5.
     QTest::mouseClick(find<QPushButton>("cmdzurück"), Qt::LeftButton);
-    QCOMPARE(wb().marks[4].markSet, 1);
+    QCOMPARE(wb().marks()[4].markSet, 1);
     QTest::mouseClick(find<QPushButton>("cmdzurück"), Qt::LeftButton);
-    QCOMPARE(wb().marks[4].markSet, 0);
+    QCOMPARE(wb().marks()[4].markSet, 0);
 }
 
 void PuzzleFilesTest::cancelledOpenKeepsPageAndOrder() {
@@ -277,7 +277,7 @@ void PuzzleFilesTest::cancelledOpenKeepsPageAndOrder() {
     QCOMPARE(messages_.size(), 1u);
     QCOMPARE(find<QTabWidget>("Regkarte")->currentIndex(), 1);
     QVERIFY(find<QAction>("Minimalprinzip")->isChecked());
-    QVERIFY(wb().selectedOrder == tavo::SearchOrderKind::Minimal);
+    QVERIFY(wb().selectedOrder() == tavo::SearchOrderKind::Minimal);
 }
 
 void PuzzleFilesTest::shortcutsReachTheDialogsFromACell() {

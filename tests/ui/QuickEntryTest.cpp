@@ -14,10 +14,10 @@
 #include <optional>
 #include <vector>
 
-#include "ui/board/BoardView.h"
-#include "ui/shell/MainWindow.h"
-#include "ui/panels/QuickEntryPanel.h"
 #include "WindowTestSupport.h"
+#include "ui/board/BoardView.h"
+#include "ui/panels/QuickEntryPanel.h"
+#include "ui/shell/MainWindow.h"
 
 using tavo::MessageAnswer;
 using tavo::MessageButtons;
@@ -618,7 +618,7 @@ void QuickEntryTest::boardBackgroundClick() {
     else
         QTest::mouseClick(&board, where == "right" ? Qt::RightButton : Qt::LeftButton, {}, gap);
     QCOMPARE(questions, asked);
-    const tavo::Rgb chosen = window_->workbench().boardBackground;
+    const tavo::Rgb chosen = window_->workbench().boardBackground();
     QCOMPARE(QColor(chosen.r, chosen.g, chosen.b), colour);
     QCOMPARE(board.palette().color(QPalette::Window), colour);
 }

@@ -15,12 +15,12 @@
 #include <memory>
 #include <vector>
 
+#include "WindowTestSupport.h"
+#include "engine/start/StartScreen.h"
 #include "ui/board/BoardView.h"
 #include "ui/board/CellFrame.h"
-#include "ui/shell/MainWindow.h"
 #include "ui/panels/QuickEntryPanel.h"
-#include "engine/start/StartScreen.h"
-#include "WindowTestSupport.h"
+#include "ui/shell/MainWindow.h"
 
 using tavo::StartScreen;
 using tavo::ui::CellFrame;
@@ -211,7 +211,7 @@ void StartScreenTest::fadeInLetsTheWindowWork() {
         bool framesVisible = false;
     } seen;
     QTimer::singleShot(0, this, [&seen, this] {
-        seen = {true, wb().markShade, startButton()->isVisible(), tabs()->isVisible(),
+        seen = {true, wb().markShade(), startButton()->isVisible(), tabs()->isVisible(),
                 frame(2)->isVisible()};
     });
     QTest::mouseClick(startButton(), Qt::LeftButton);
@@ -222,7 +222,7 @@ void StartScreenTest::fadeInLetsTheWindowWork() {
     QVERIFY(!seen.startVisible);
     QVERIFY(seen.tabsVisible);
     QVERIFY(seen.framesVisible);
-    QCOMPARE(wb().markShade, 15);
+    QCOMPARE(wb().markShade(), 15);
 }
 
 void StartScreenTest::tabRoundTripKeepsGivensAndSetDigits() {
@@ -250,7 +250,7 @@ void StartScreenTest::tabRoundTripKeepsGivensAndSetDigits() {
     }
     QCOMPARE(background(3), kPaleGreen);
     QCOMPARE(find<QLineEdit>(QStringLiteral("txtHistorie"))->text(), QStringLiteral("1"));
-    QCOMPARE(wb().historyPos, 1);
+    QCOMPARE(wb().historyPos(), 1);
     QVERIFY(!frame(5)->isVisible());
 }
 

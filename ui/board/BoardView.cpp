@@ -163,7 +163,7 @@ void BoardView::render(unsigned dirtyMask, const std::array<bool, 81>& dirtyCell
 
 void BoardView::renderCell(int k) {
     const auto i = static_cast<std::size_t>(k);
-    const Cell& c = workbench_.board.cells[i];
+    const Cell& c = workbench_.board().cells[i];
     CellEdit* edit = cells_[i];
     const QString text = c.digit > 0 ? QString(QChar(u'0' + c.digit)) : QString();
     if (edit->text() != text) edit->setText(text);
@@ -179,7 +179,7 @@ void BoardView::renderCell(int k) {
 
 void BoardView::renderBackground() {
     QPalette pal = palette();
-    const QColor wanted = toQColor(workbench_.boardBackground);
+    const QColor wanted = toQColor(workbench_.boardBackground());
     if (pal.color(QPalette::Window) == wanted) return;
     pal.setColor(QPalette::Window, wanted);
     setPalette(pal);
@@ -227,7 +227,7 @@ void BoardView::layOutCells() {
         CellEdit* edit = cells_[static_cast<std::size_t>(k)];
         edit->setGeometry(cellRect(k));
         edit->setFont(font);
-        edit->setVisible(workbench_.board.inActiveArea(k));
+        edit->setVisible(workbench_.board().inActiveArea(k));
     }
     boxLines_->setGeometry(rect());
     static_cast<BoxLines*>(boxLines_)->setShape(workbench_.sizeMode(), workbench_.sixVariant());

@@ -55,7 +55,7 @@ void CandidateGridView::render(unsigned dirtyMask, const std::array<bool, 81>& d
 void CandidateGridView::renderFrame(int c) {
     const auto i = static_cast<std::size_t>(c);
     CellFrame* frame = frames_[i];
-    const bool visible = workbench_.frameShown[i] && workbench_.board.inActiveArea(c);
+    const bool visible = workbench_.frameShown()[i] && workbench_.board().inActiveArea(c);
     if (frame->isVisibleTo(&board_) != visible) frame->setVisible(visible);
     const FrameLook look = lookOf(c);
     if (look == painted_[i]) return;
@@ -66,7 +66,7 @@ void CandidateGridView::renderFrame(int c) {
 CandidateGridView::FrameLook CandidateGridView::lookOf(int c) const {
     FrameLook look;
     for (int d = 0; d < 9; ++d) {
-        const CandidateMark& mark = workbench_.marks[static_cast<std::size_t>(9 * c + d)];
+        const CandidateMark& mark = workbench_.marks()[static_cast<std::size_t>(9 * c + d)];
         look[static_cast<std::size_t>(d)] = {mark.markShown, mark.markSet, mark.bold, mark.ink,
                                              mark.fill};
     }

@@ -81,7 +81,7 @@ void GroupHeadersView::render(unsigned dirtyMask) {
         for (HeaderEdit* edit : columns_) renderHeader(edit);
     }
     if (dirtyMask & static_cast<unsigned>(Change::Controls))
-        bindings_.render(workbench_.controls, clear_);
+        bindings_.render(workbench_.controls(), clear_);
 }
 
 void GroupHeadersView::renderHeader(HeaderEdit* edit) {

@@ -37,7 +37,7 @@ void FileCommands::saveGame() {
 }
 
 void FileCommands::openGame() {
-    if (workbench_.stopRequested == 0) return;
+    if (workbench_.stopRequested() == 0) return;
     const auto chosen = host_.chooseFile(QtHost::FileDialog::Open);
     if (!chosen) return refuseOpen();
     if (!io::hasSdkSuffix(*chosen)) return;

@@ -298,10 +298,7 @@ void AlgorithmsPage::addHelpButton(int topic, const QGroupBox* frame) {
 }
 
 void AlgorithmsPage::chooseShowSolutions(bool show) {
-    commands_.perform([&] {
-        workbench_.showSolutions = show;
-        workbench_.host().changed(Change::Controls);
-    });
+    commands_.perform([&] { workbench_.setShowSolutions(show); });
 }
 
 void AlgorithmsPage::render(unsigned dirtyMask) {
@@ -309,7 +306,7 @@ void AlgorithmsPage::render(unsigned dirtyMask) {
     if (dirtyMask & static_cast<unsigned>(Change::Controls)) renderControls();
     if (dirtyMask & static_cast<unsigned>(Change::Texts)) renderTexts();
     if (dirtyMask & static_cast<unsigned>(Change::Progress)) renderProgress();
-    permutation_->render(dirtyMask, workbench_.controls.visible(Control::cmdloes2a)
+    permutation_->render(dirtyMask, workbench_.controls().visible(Control::cmdloes2a)
                                         ? static_cast<QWidget*>(next_)
                                         : stop_);
 }
@@ -329,9 +326,9 @@ void AlgorithmsPage::renderControls() {
     // cell whose digit would be taken as an entry later. The focus goes to the controls a
     // running computation keeps usable instead: the next step while stepping, else the stop.
     QWidget* keepsFocus =
-        workbench_.controls.visible(Control::cmdloes2a) ? static_cast<QWidget*>(next_) : stop_;
-    bindings_.render(workbench_.controls, keepsFocus);
-    const std::size_t checked = workbench_.showSolutions ? 0 : 1;
+        workbench_.controls().visible(Control::cmdloes2a) ? static_cast<QWidget*>(next_) : stop_;
+    bindings_.render(workbench_.controls(), keepsFocus);
+    const std::size_t checked = workbench_.showSolutions() ? 0 : 1;
     if (!options_[checked]->isChecked()) {
         const QSignalBlocker blocker(options_[checked]);
         options_[checked]->setChecked(true);
@@ -339,12 +336,12 @@ void AlgorithmsPage::renderControls() {
 }
 
 void AlgorithmsPage::renderTexts() {
-    const QString text = QString::fromStdString(workbench_.text3);
+    const QString text = QString::fromStdString(workbench_.text3());
     if (orderText_->text() != text) orderText_->setText(text);
 }
 
 void AlgorithmsPage::renderProgress() {
-    progress_->setFraction(workbench_.progressFraction);
+    progress_->setFraction(workbench_.progressFraction());
 }
 
 }  // namespace tavo::ui

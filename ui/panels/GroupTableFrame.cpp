@@ -43,7 +43,7 @@ GroupTableFrame::GroupTableFrame(Workbench& workbench, CommandRunner& commands, 
 
 void GroupTableFrame::render(unsigned dirtyMask) {
     if (!(dirtyMask & static_cast<unsigned>(Change::Controls))) return;
-    bindings_.render(workbench_.controls, this);
+    bindings_.render(workbench_.controls(), this);
     const QString caption = QString::fromStdString(workbench_.groupTable().headersButtonCaption());
     if (headers_->text() != caption) headers_->setText(caption);
 }

@@ -198,15 +198,15 @@ void HandToolsPage::render(unsigned dirtyMask) {
     assistant_->render(dirtyMask);
     highlights_->render(dirtyMask);
     if (dirtyMask & bit(Change::Texts)) {
-        const QString text = QString::fromStdString(workbench_.historyText);
+        const QString text = QString::fromStdString(workbench_.historyText());
         if (history_->text() != text) history_->setText(text);
     }
     if (dirtyMask & (bit(Change::Marks) | bit(Change::Controls)))
-        if (shade_->value() != workbench_.markShade) shade_->setValue(workbench_.markShade);
+        if (shade_->value() != workbench_.markShade()) shade_->setValue(workbench_.markShade());
 }
 
 void HandToolsPage::renderControls() {
-    const Controls& c = workbench_.controls;
+    const Controls& c = workbench_.controls();
     apply(gridOn_, c[Control::cmdStruktur]);
     apply(gridOff_, c[Control::CmdRasteraus]);
     apply(comb_, c[Control::Command4]);

@@ -53,7 +53,7 @@ HighlightPanel::HighlightPanel(Workbench& workbench, CommandRunner& commands, co
 
 void HighlightPanel::render(unsigned dirtyMask) {
     if (!(dirtyMask & bit(Change::Controls))) return;
-    const bool enabled = workbench_.controls.enabled(Control::frmBeleuchtung);
+    const bool enabled = workbench_.controls().enabled(Control::frmBeleuchtung);
     if (frame_.isEnabled() != enabled) frame_.setEnabled(enabled);
     for (int i = 0; i < 9; ++i)
         setButtonColour(digits_[static_cast<std::size_t>(i)],

@@ -115,7 +115,7 @@ QRect PermutationPanel::pixels(const UnitRect& r) const {
 
 void PermutationPanel::render(unsigned dirtyMask, QWidget* keepsFocus) {
     if (dirtyMask & static_cast<unsigned>(Change::Controls))
-        bindings_.render(workbench_.controls, keepsFocus);
+        bindings_.render(workbench_.controls(), keepsFocus);
     if (dirtyMask & static_cast<unsigned>(Change::Board)) {
         renderShape();
         renderTiles();

@@ -60,9 +60,9 @@ void PointsBar::render(unsigned dirtyMask) {
                                static_cast<unsigned>(Change::Texts) |
                                static_cast<unsigned>(Change::Board);
     if (!(dirtyMask & shown)) return;
-    setVisible(workbench_.pointsBarVisible);
-    number_->setText(QString::fromStdString(workbench_.pointsText));
-    static_cast<PointsGauge*>(gauge_)->setPoints(kFullPoints - workbench_.elapsedTicks);
+    setVisible(workbench_.pointsBarVisible());
+    number_->setText(QString::fromStdString(workbench_.pointsText()));
+    static_cast<PointsGauge*>(gauge_)->setPoints(kFullPoints - workbench_.elapsedTicks());
 }
 
 void PointsBar::resizeEvent(QResizeEvent* e) {

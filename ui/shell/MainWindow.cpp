@@ -28,6 +28,7 @@
 #include "ui/panels/QuickEntryPanel.h"
 #include "ui/panels/StartScreenView.h"
 #include "ui/shell/MenuBar.h"
+#include "ui/shell/PendingEntry.h"
 #include "ui/shell/ToolBar.h"
 
 namespace tavo::ui {
@@ -185,13 +186,13 @@ void MainWindow::render(unsigned dirtyMask, const std::array<bool, 81>& dirtyCel
     // Switching the page switches the candidate grid and clears the board: not while a
     // computation runs.
     if (dirtyMask & static_cast<unsigned>(Change::Controls))
-        tabs_->tabBar()->setEnabled(workbench_.controls.enabled(Control::toolbarBoard));
+        tabs_->tabBar()->setEnabled(workbench_.controls().enabled(Control::toolbarBoard));
 }
 
 void MainWindow::pageChosen(int index) {
     // The tab control has already switched (by a click or by Ctrl+Tab). While a computation
     // runs, the page stays: a page change switches the candidate grid under the search.
-    if (!workbench_.controls.enabled(Control::toolbarBoard)) {
+    if (!workbench_.controls().enabled(Control::toolbarBoard)) {
         renderPage();
         return;
     }
@@ -219,14 +220,14 @@ bool MainWindow::isUserCommand(QObject* watched, QEvent* e) const {
 }
 
 void MainWindow::renderTexts() {
-    setWindowTitle(QString::fromStdString(workbench_.caption));
-    const QString count = QString::fromStdString(workbench_.text1);
+    setWindowTitle(QString::fromStdString(workbench_.caption()));
+    const QString count = QString::fromStdString(workbench_.text1());
     if (givenCount_->text() != count) givenCount_->setText(count);
 }
 
 void MainWindow::renderPage() {
     const QSignalBlocker blocker(tabs_);
-    tabs_->setCurrentIndex(static_cast<int>(workbench_.page));
+    tabs_->setCurrentIndex(static_cast<int>(workbench_.page()));
 }
 
 void MainWindow::showQuickEntry() {
@@ -239,12 +240,9 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::chooseBoardColour() {
-    const auto colour = host_.chooseColour(workbench_.boardBackground);
+    const auto colour = host_.chooseColour(workbench_.boardBackground());
     if (!colour) return;
-    perform([&] {
-        workbench_.boardBackground = *colour;
-        host_.changed(Change::Board);
-    });
+    perform([&] { workbench_.setBoardBackground(*colour); });
 }
 
 void MainWindow::transform(const std::function<void()>& command) {
@@ -269,7 +267,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
 void MainWindow::closeEvent(QCloseEvent* e) {
     // A running search must not ask its questions over a closed window.
     host_.beginShutdown();
-    if (workbench_.stopRequested == 0) perform([this] { workbench_.stopComputation(); });
+    if (workbench_.stopRequested() == 0) perform([this] { workbench_.stopComputation(); });
     e->accept();
 }
 

@@ -194,7 +194,7 @@ void MenuBar::render(unsigned dirtyMask) {
 }
 
 void MenuBar::renderEnabled() {
-    auto on = [this](std::optional<Control> c) { return !c || workbench_.controls.enabled(*c); };
+    auto on = [this](std::optional<Control> c) { return !c || workbench_.controls().enabled(*c); };
     for (const Menu& m : menus_) m.menu->menuAction()->setEnabled(on(m.control));
     // Entries follow their menu as well, so that a locked menu's keys do nothing either.
     for (const Entry& e : entries_)
@@ -202,7 +202,7 @@ void MenuBar::renderEnabled() {
 }
 
 void MenuBar::renderChecks() {
-    orderEntries_[static_cast<std::size_t>(workbench_.selectedOrder)]->setChecked(true);
+    orderEntries_[static_cast<std::size_t>(workbench_.selectedOrder())]->setChecked(true);
     const int mode = workbench_.sizeMode();
     const std::size_t shape = mode == 0 ? 0 : mode == 1 ? 1 : workbench_.sixVariant() == 2 ? 3 : 2;
     shapeEntries_[shape]->setChecked(true);

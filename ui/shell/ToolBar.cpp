@@ -103,8 +103,8 @@ void ToolBar::newPuzzle() {
 
 void ToolBar::render(unsigned dirtyMask) {
     if (!(dirtyMask & static_cast<unsigned>(Change::Controls))) return;
-    setEnabled(workbench_.controls.enabled(Control::Toolbar1));
-    const bool on = workbench_.controls.enabled(Control::toolbarBoard);
+    setEnabled(workbench_.controls().enabled(Control::Toolbar1));
+    const bool on = workbench_.controls().enabled(Control::toolbarBoard);
     for (QToolButton* button : boardButtons_) button->setEnabled(on);
 }
 
