@@ -228,7 +228,8 @@ private:
     int peerCount(int k, bool countDistinct, const std::array<bool, 82>& occupied) const;
     void endByExhaustion();
     void endByStop();
-    void placeTemplateDigits();
+    void placeTemplateDigits(int count);
+    void templateCountFollowsShape();
     void showSingleStepButton();
     void shapeCommand(int sizeMode, int sixVariant, bool nine);
     void setTemplateCount(int count);
@@ -238,6 +239,7 @@ private:
 
     Host* host_;
     std::mt19937_64 rng_;
+    int laidOutSide_ = 9;  // the side of the last board layout
     std::vector<HistorySnapshot> history_;
     GroupTable groupTable_{*this};
     Transformations transformations_{*this};

@@ -55,6 +55,12 @@ void Workbench::layoutBoard() {
     boardBackground = sizeMode() == 0 ? palette::boardBackground9 : palette::boardBackgroundSmall;
     transformations_.boardLaidOut(keepPermutationTiles != 0);
     keepPermutationTiles = 0;
+    // Whatever route brought another side (a shape command, a file, quick entry), the count
+    // of random givens follows it.
+    if (side() != laidOutSide_) {
+        laidOutSide_ = side();
+        templateCountFollowsShape();
+    }
     host_->changed(Change::Board);
     host_->changed(Change::Marks);
 }
