@@ -52,3 +52,5 @@ save("colours.sdk", lines(cells={k: (str(k % 10), c) for k, c in enumerate(colou
 texts = ["A", "0", "55", "10", " 7 ", "\t3", "ä", "-", "+5", "9" * 50]
 save("texts.sdk", lines(cells={k: (t, GIVEN) for k, t in enumerate(texts)}))
 save("texts-four.sdk", lines(" 1 ", cells={k: ("7", SET) for k in range(81)}))
+save("bom-six.sdk", b"\xef\xbb\xbf" + "\r\n".join(lines(" 2 ", " 1 ", cells={0: ("6", GIVEN)}))
+     .encode("latin-1") + b"\r\n")

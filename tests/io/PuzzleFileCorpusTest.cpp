@@ -37,12 +37,13 @@ TEST(PuzzleFileCorpus, HandMadeSeedsAreReadOrRefusedAsMeant) {
     const fs::path dir = TAVO_FUZZ_CORPUS;
     for (const char* refused :
          {"empty.sdk", "binary.sdk", "one-line-10MB.sdk", "lines-99.sdk", "lines-181.sdk",
-          "shape-three.sdk", "shape-minus.sdk", "shape-huge.sdk", "layout-seven.sdk"})
+          "shape-three.sdk", "shape-minus.sdk", "shape-huge.sdk", "layout-seven.sdk",
+          "shape-word.sdk", "shape-nan.sdk", "shape-inf.sdk", "nul-lines.sdk"})
         EXPECT_FALSE(tavo::io::readPuzzleFile(bytesOf(dir / ("hand-" + std::string(refused)))))
             << refused;
     for (const char* read :
          {"nine-sample.sdk", "cr-only.sdk", "lf-only.sdk", "unterminated.sdk", "long-cell-text.sdk",
-          "colours.sdk", "texts.sdk", "shape-word.sdk", "shape-nan.sdk", "nul-lines.sdk"})
+          "colours.sdk", "texts.sdk", "shape-fraction.sdk", "shape-exponent.sdk", "bom-six.sdk"})
         EXPECT_TRUE(tavo::io::readPuzzleFile(bytesOf(dir / ("hand-" + std::string(read))))) << read;
 }
 
