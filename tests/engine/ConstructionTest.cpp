@@ -415,8 +415,11 @@ TEST_P(OverfullCount, FillsTheActiveAreaWithoutAClash) {
     const std::string g = givens(wb);
     EXPECT_EQ(g.find('0'), std::string::npos) << g;
     EXPECT_EQ(SolutionCounter(c.n, c.boxRows, c.boxCols, c.boxes2).count(g, 2), 1);
-    for (int k = 0; k < 81; ++k)
-        if (!wb.board.inActiveArea(k)) EXPECT_EQ(wb.board.cells[k].kind, CellKind::Free) << k;
+    for (int k = 0; k < 81; ++k) {
+        if (!wb.board.inActiveArea(k)) {
+            EXPECT_EQ(wb.board.cells[k].kind, CellKind::Free) << k;
+        }
+    }
     EXPECT_EQ(wb.text1, std::to_string(c.cells));
 }
 
