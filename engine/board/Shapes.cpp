@@ -11,6 +11,7 @@ void Workbench::cmd9() {
     randomLimit = 50;
     layoutBoard();
     controls.show(Control::cmdTauscheBlock, true);
+    groupTable_.captionsFollowShape(0);
     clearAll();
     controls.enable(Control::menuMinimalprinzip, true);
     notifyAll();
@@ -41,6 +42,7 @@ void Workbench::shapeCommand(int newSizeMode, int newSixVariant, bool historyFir
     layoutBoard();
     controls.show(Control::cmdTauscheBlock, false);
     clearAll();
+    groupTable_.captionsFollowShape(newSizeMode);
     clearAll();
     controls.enable(Control::menuMinimalprinzip, false);
     selectOrder(SearchOrderKind::ForwardRows);
