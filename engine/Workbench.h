@@ -205,6 +205,7 @@ public:
     void setSolveModeForTest(SolveMode mode) { search_.solveMode = mode; }
     void setCaptionForTest(std::string caption) { texts_.caption = std::move(caption); }
     void setElapsedTicksForTest(int ticks) { clock_.elapsedTicks = ticks; }
+    void setRandomCountForTest(int count) { construction_.randomCount = count; }
 
 private:
     // The engine's subsystems change the workbench's state through its private parts.
@@ -218,7 +219,8 @@ private:
     int peerCount(int k, bool countDistinct, const std::array<bool, 82>& occupied) const;
     void endByExhaustion();
     void endByStop();
-    void placeTemplateDigits();
+    void placeTemplateDigits(int count);
+    void templateCountFollowsShape();
     void showSingleStepButton();
     void shapeCommand(int sizeMode, int sixVariant, bool nine);
     void setTemplateCount(int count);
@@ -237,6 +239,7 @@ private:
     PointsClockState clock_;
     WindowTexts texts_;
     int keepPermutationTiles_ = 0;
+    int laidOutSide_ = 9;  // the side of the last board layout
     GroupTable groupTable_{*this};
     Transformations transformations_{*this};
     StartScreen startScreen_{*this};

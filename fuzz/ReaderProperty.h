@@ -23,7 +23,7 @@ inline std::string checkReader(std::string_view bytes) {
     for (int k = 0; k < 81; ++k) {
         const int digit = game->digits[k];
         const bool active = k / 9 < side && k % 9 < side;
-        if (digit > (active ? side : 0))
+        if (digit > (active ? side : 9))
             return "digit out of the shape in cell " + std::to_string(k);
         const Rgb colour = game->colours[k];
         const bool fixed = colour == palette::colorGiven || colour == palette::colorConflict ||

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the hand-made seed files of the reader's corpus into fuzz/corpus/hand-*."""
+"""Writes the hand-made seeds of the fuzzers: fuzz/corpus/hand-* (reader), fuzz/workbench_corpus/hand-*."""
 import os
 
 HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
@@ -52,3 +52,25 @@ save("colours.sdk", lines(cells={k: (str(k % 10), c) for k, c in enumerate(colou
 texts = ["A", "0", "55", "10", " 7 ", "\t3", "ä", "-", "+5", "9" * 50]
 save("texts.sdk", lines(cells={k: (t, GIVEN) for k, t in enumerate(texts)}))
 save("texts-four.sdk", lines(" 1 ", cells={k: ("7", SET) for k in range(81)}))
+save("bom-six.sdk", b"\xef\xbb\xbf" + "\r\n".join(lines(" 2 ", " 1 ", cells={0: ("6", GIVEN)}))
+     .encode("latin-1") + b"\r\n")
+
+# Seeds of the workbench fuzzer: files that open, on every shape, with labels, clashes, set
+# digits and cells outside the smaller boards. They go into fuzz/workbench_corpus/hand-*.
+HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "workbench_corpus")
+os.makedirs(HERE, exist_ok=True)
+PUZZLE = "000308002000040700001970080905003006037000520800500903070096100006030000400807000"
+LABELS = [str(9 - k // 2) if k % 2 == 0 else str(k // 2 + 1) for k in range(18)]
+nine = {k: (PUZZLE[k], GIVEN) for k in range(81) if PUZZLE[k] != "0"}
+nine.update({0: ("7", SET), 1: ("5", CLASH), 2: ("", " 16776960")})
+save("nine-puzzle.sdk", lines(cells=nine, headers=LABELS))
+save("nine-empty.sdk", lines(layout=" 2 "))
+for v in range(3):
+    save(f"six-{v}.sdk", lines(" 2 ", f" {v} ", headers=LABELS,
+                               cells={0: ("1", GIVEN), 8: ("2", SET), 13: ("6", CLASH),
+                                      60: ("9", GIVEN), 72: ("", " 16776960")}))
+save("four.sdk", lines(" 1 ", headers=LABELS,
+                       cells={0: ("4", GIVEN), 1: ("4", CLASH), 10: ("2", SET), 4: ("8", FREE),
+                              36: ("", " 16776960"), 80: ("3", GIVEN)}))
+save("four-full.sdk", lines(" 1 ", cells={r * 9 + c: (str((r * 2 + r // 2 + c) % 4 + 1), GIVEN)
+                                          for r in range(4) for c in range(4)}))

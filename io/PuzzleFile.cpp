@@ -11,6 +11,7 @@ namespace tavo::io {
 namespace {
 
 constexpr std::string_view kSuffix = ".sdk";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr double kLargestColour = 16777215.0;
 
 std::string_view trimBlanks(std::string_view s) {
@@ -52,6 +53,27 @@ std::optional<int> smallChoice(std::string_view field) {
     const double v = std::nearbyint(numberField(field));
     if (!(v >= 0 && v <= 2)) return std::nullopt;
     return static_cast<int>(v);
+}
+
+// Whether the field, without its blanks, is one plain decimal number and nothing else.
+bool isWholeNumber(std::string_view field) {
+    field = trimBlanks(field);
+    if (!field.empty() && (field[0] == '+' || field[0] == '-')) field.remove_prefix(1);
+    const bool startsNumber =
+        !field.empty() &&
+        (isDigit(field[0]) || (field[0] == '.' && field.size() > 1 && isDigit(field[1])));
+    if (!startsNumber) return false;
+    double value = 0;
+    const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value,
+                                           std::chars_format::general);
+    const bool parsed = ec == std::errc{} || ec == std::errc::result_out_of_range;
+    return parsed && end == field.data() + field.size();
+}
+
+// The board shape: an empty line is 0, a word or a number with text after it is no shape.
+std::optional<int> shapeField(std::string_view field) {
+    if (!trimBlanks(field).empty() && !isWholeNumber(field)) return std::nullopt;
+    return smallChoice(field);
 }
 
 Rgb colourOf(std::string_view field) {
@@ -126,11 +148,14 @@ std::string writePuzzleFile(const SavedGame& game) {
 std::optional<SavedGame> readPuzzleFile(std::string_view bytes) {
     std::array<std::string_view, kPuzzleFileLines> lines;
     std::string_view rest = bytes;
+    // Some editors put a byte-order mark in front of the first line.
+    if (rest.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        rest.remove_prefix(kByteOrderMark.size());
     for (auto& line : lines)
         if (!nextLine(rest, line)) return std::nullopt;
 
     SavedGame game;
-    const auto sizeMode = smallChoice(lines[0]);
+    const auto sizeMode = shapeField(lines[0]);
     if (!sizeMode) return std::nullopt;
     game.sizeMode = *sizeMode;
     if (!trimBlanks(lines[1]).empty()) {
@@ -138,15 +163,13 @@ std::optional<SavedGame> readPuzzleFile(std::string_view bytes) {
         if (!game.sixVariant) return std::nullopt;
     }
     const int side = sideOf(game.sizeMode);
-    for (int k = 0; k < 9; ++k) {
-        // Row labels are elements of the board's group, column labels any digit.
-        game.headers[2 * k] = digitText(digitOf(lines[2 + 2 * k], side));
-        game.headers[2 * k + 1] = digitText(digitOf(lines[3 + 2 * k], 9));
-    }
+    // The header boxes keep their labels across shapes, so every box may hold any digit.
+    for (int k = 0; k < 18; ++k) game.headers[k] = digitText(digitOf(lines[2 + k], 9));
     for (int k = 0; k < 81; ++k) {
+        // Cells outside a smaller board keep what they held there when it was saved.
         const bool active = k / 9 < side && k % 9 < side;
-        const int digit = active ? digitOf(lines[20 + 2 * k], side) : 0;
-        Rgb colour = active ? colourOf(lines[21 + 2 * k]) : palette::colorFree;
+        const int digit = digitOf(lines[20 + 2 * k], active ? side : 9);
+        Rgb colour = colourOf(lines[21 + 2 * k]);
         // A given, clash or set digit without a digit would be fixed and empty at once.
         if (digit == 0 && isFixedColour(colour)) colour = palette::colorFree;
         game.digits[k] = static_cast<std::uint8_t>(digit);

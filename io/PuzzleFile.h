@@ -16,11 +16,13 @@ inline constexpr int kPuzzleFileLines = 182;
 
 std::string writePuzzleFile(const SavedGame& game);
 
-// Reads a whole file. Lines may end in CR LF, CR or LF; lines after the 182nd are ignored.
-// Nothing is returned for a file of fewer than 182 lines or with a shape or box layout the
-// program does not know; every other field is taken as the board can hold it (see
-// SavedGame): a text that is not a digit of the shape leaves its cell empty, a colour that
-// is not a number or no colour at all is black.
+// Reads a whole file. A UTF-8 byte-order mark before the first line is skipped; lines may
+// end in CR LF, CR or LF; lines after the 182nd are ignored. Nothing is returned for a file
+// of fewer than 182 lines, with a first line that is not a number (an empty one is 0) or
+// with a shape or box layout the program does not know; every other field is taken as the
+// board can hold it (see SavedGame): a text that is not a digit the cell can hold leaves it
+// empty, a colour that is not a number or no colour at all is black. What the writer writes,
+// the reader gives back.
 std::optional<SavedGame> readPuzzleFile(std::string_view bytes);
 
 // A numeric field: blanks around it are ignored, the number at its start counts (sign,

@@ -11,6 +11,7 @@ void Workbench::cmd9() {
     construction_.randomLimit = 50;
     layoutBoard();
     texts_.controls.show(Control::cmdTauscheBlock, true);
+    groupTable_.captionsFollowShape(0);
     clearAll();
     texts_.controls.enable(Control::menuMinimalprinzip, true);
     notifyAll();
@@ -41,6 +42,7 @@ void Workbench::shapeCommand(int newSizeMode, int newSixVariant, bool historyFir
     layoutBoard();
     texts_.controls.show(Control::cmdTauscheBlock, false);
     clearAll();
+    groupTable_.captionsFollowShape(newSizeMode);
     clearAll();
     texts_.controls.enable(Control::menuMinimalprinzip, false);
     selectOrder(SearchOrderKind::ForwardRows);
@@ -56,6 +58,12 @@ void Workbench::layoutBoard() {
         sizeMode() == 0 ? palette::boardBackground9 : palette::boardBackgroundSmall;
     transformations_.boardLaidOut(keepPermutationTiles_ != 0);
     keepPermutationTiles_ = 0;
+    // Whatever route brought another side (a shape command, a file, quick entry), the count
+    // of random givens follows it.
+    if (side() != laidOutSide_) {
+        laidOutSide_ = side();
+        templateCountFollowsShape();
+    }
     host_->changed(Change::Board);
     host_->changed(Change::Marks);
 }

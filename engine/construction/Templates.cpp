@@ -15,6 +15,18 @@ int limitForShape(int sizeMode) {
 }
 }  // namespace
 
+// The small boards start again from one random given, as their shape commands set it;
+// 9x9 keeps the count. Whatever route brought the shape, the count then fits its cells.
+void Workbench::templateCountFollowsShape() {
+    construction_.randomLimit = limitForShape(sizeMode());
+    if (sizeMode() != 0) {
+        construction_.randomCount = 1;
+        texts_.text4 = "1";
+    }
+    host_->changed(Change::Texts);
+    host_->changed(Change::Controls);
+}
+
 void Workbench::setTemplateCount(int count) {
     construction_.randomLimit = limitForShape(sizeMode());
     if (count != construction_.randomCount) {
@@ -46,14 +58,17 @@ void Workbench::countScrolling(int count) {
 
 void Workbench::drawRandomTemplate() {
     if (search_.stopRequested == 0) return;
-    const int m = construction_.randomCount;
-    texts_.text1 = std::to_string(m);
     const int n = side();
+    // Never more givens than the active area has cells: drawing a free cell would not end.
+    const int m = std::clamp(construction_.randomCount, 0, n * n);
+    texts_.text1 = std::to_string(m);
+    construction_.randomLimit = limitForShape(sizeMode());
+    // Above the shape's limit fresh starts rarely succeed; cut from a full board at once.
+    const bool freshStarts = m <= construction_.randomLimit;
     bool done = false;
-    for (int start = 0; start < kMaxFreshStarts && !done; ++start) {
+    for (int start = 0; freshStarts && start < kMaxFreshStarts && !done; ++start) {
         board_.clearSolverArrays();
         clearAll();
-        construction_.randomLimit = limitForShape(sizeMode());
         done = true;
         for (int i = 1; i <= m && done; ++i) {
             int k = 0;
@@ -81,7 +96,7 @@ void Workbench::drawRandomTemplate() {
             board_.cellFixed[k] = 1;
         }
     }
-    if (!done) placeTemplateDigits();
+    if (!done) placeTemplateDigits(m);
     search_.counterShown[Retreats] = false;
     search_.counterShown[Solutions] = false;
     host_->changed(Change::Counters);
@@ -90,8 +105,8 @@ void Workbench::drawRandomTemplate() {
 }
 
 // Fills the active area with a random full board by backtracking over shuffled digits,
-// then keeps a random choice of randomCount of its cells as givens.
-void Workbench::placeTemplateDigits() {
+// then keeps a random choice of `count` of its cells as givens (count at most the area).
+void Workbench::placeTemplateDigits(int count) {
     board_.clearSolverArrays();
     clearAll();
     const int n = side();
@@ -127,9 +142,9 @@ void Workbench::placeTemplateDigits() {
     }
     for (int i = static_cast<int>(area.size()) - 1; i > 0; --i)
         std::swap(area[i], area[static_cast<int>(random() * (i + 1))]);
+    const auto kept = area.begin() + std::clamp(count, 0, static_cast<int>(area.size()));
     for (int k = 0; k < Board::kCells; ++k) {
-        const bool keep = std::find(area.begin(), area.begin() + construction_.randomCount, k) !=
-                          area.begin() + construction_.randomCount;
+        const bool keep = std::find(area.begin(), kept, k) != kept;
         if (keep) {
             setCell(k, board_.cellValue(k), CellKind::Given);
             board_.cellFixed[k] = 1;

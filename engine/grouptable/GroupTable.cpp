@@ -45,6 +45,22 @@ int groupSum(int sizeMode, GroupKind kind, int a, int b) {
     return sum == 0 ? n : sum;
 }
 
+std::array<const char*, 2> GroupTable::menuCaptions() const {
+    switch (captionShape_) {
+        case 1:
+            return {"Z4, Reste modulo 4", "Z2 x Z2"};
+        case 2:
+            return {"Z6, Reste modulo 6", "Z2 x Z3"};
+        default:
+            return {"Z9, Reste modulo 9", "Z3 x Z3"};
+    }
+}
+
+void GroupTable::captionsFollowShape(int sizeMode) {
+    captionShape_ = sizeMode;
+    wb_.host().changed(Change::Controls);
+}
+
 void GroupTable::selectGroupKind(GroupKind kind) {
     kind_ = kind;
     wb_.host().changed(Change::Controls);

@@ -35,6 +35,11 @@ public:
     // Menu entries cmdZ9 and cmdZ3: the kind only, the board stays.
     void selectGroupKind(GroupKind kind);
 
+    // The captions of the entries cmdZ9 and cmdZ3: the groups of the order the last shape
+    // command set. Opening a 6x6 file only lays the board out and leaves them as they were.
+    std::array<const char*, 2> menuCaptions() const;
+    void captionsFollowShape(int sizeMode);
+
     int groupHeadersShown() const { return shown_; }
     // Text of cmdGruppe1: "1" or "0" once the flag was set, empty before (picture only).
     std::string headersButtonCaption() const;
@@ -69,6 +74,7 @@ private:
 
     Workbench& wb_;
     GroupKind kind_ = GroupKind::Z9;
+    int captionShape_ = 0;  // the sizeMode the menu captions name
     int shown_ = 0;
     bool captionShown_ = false;
     std::array<std::string, kHeaders> rows_{};     // txtKopfzeile: above the columns

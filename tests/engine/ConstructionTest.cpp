@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "FakeHost.h"
 #include "SolutionCounter.h"
 #include "TestBoards.h"
@@ -309,5 +312,123 @@ TEST(Templates, TemplateIsNotDrawnWhileASearchRuns) {
     EXPECT_EQ(wb.randomCount(), 5);
     for (const auto& cell : wb.board().cells) EXPECT_EQ(cell.kind, CellKind::Free);
 }
+
+// --- the count of random givens across shape changes ------------------------------------
+
+struct ShapeRoute {
+    const char* name;
+    std::function<void(Workbench&)> route;
+    int limit;
+    int count;  // what the count of 40 on 9x9 becomes
+    friend void PrintTo(const ShapeRoute& c, std::ostream* os) { *os << c.name; }
+};
+
+SavedGame fileOfShape(int sizeMode, std::optional<int> sixVariant) {
+    SavedGame game;
+    game.sizeMode = sizeMode;
+    game.sixVariant = sixVariant;
+    return game;
+}
+
+void openFile(Workbench& wb, const SavedGame& game) {
+    wb.gameFiles().open(game, "/tmp/klein.sdk");
+}
+
+class CountAfterShapeRoute : public ::testing::TestWithParam<ShapeRoute> {};
+
+// A count above the small board's cells must not survive the shape: "Zufall" would look for
+// a free cell for ever.
+TEST_P(CountAfterShapeRoute, FitsTheNewShapeAndZufallReturns) {
+    const ShapeRoute& c = GetParam();
+    FakeHost host;
+    Workbench wb(host);
+    wb.seedRandom(7);
+    wb.countChanged(40);
+    ASSERT_EQ(wb.randomCount(), 40);
+    c.route(wb);
+    EXPECT_EQ(wb.randomLimit(), c.limit);
+    EXPECT_EQ(wb.randomCount(), c.count);
+    EXPECT_EQ(wb.text4(), std::to_string(c.count));
+
+    wb.setPage(Page::Algorithms);
+    wb.drawRandomTemplate();
+    int placed = 0;
+    for (int k = 0; k < 81; ++k) placed += wb.board().cells[k].kind == CellKind::Given;
+    EXPECT_EQ(placed, c.count);
+    wb.checkGivens();
+    EXPECT_EQ(wb.conflictFound(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, CountAfterShapeRoute,
+    ::testing::Values(
+        ShapeRoute{"menuFour", [](Workbench& wb) { wb.cmd4(); }, 12, 1},
+        ShapeRoute{"menuSix", [](Workbench& wb) { wb.cmd6r1(); }, 20, 1},
+        ShapeRoute{"menuSixDouble", [](Workbench& wb) { wb.cmd6r12(); }, 20, 1},
+        ShapeRoute{"fileFour", [](Workbench& wb) { openFile(wb, fileOfShape(1, {})); }, 12, 1},
+        ShapeRoute{"fileSix", [](Workbench& wb) { openFile(wb, fileOfShape(2, {})); }, 20, 1},
+        ShapeRoute{"fileSixLayoutOne", [](Workbench& wb) { openFile(wb, fileOfShape(2, 1)); }, 20,
+                   1},
+        ShapeRoute{"fileSixDouble", [](Workbench& wb) { openFile(wb, fileOfShape(2, 2)); }, 20, 1},
+        ShapeRoute{"fileSixThenDiagonalMirror",
+                   [](Workbench& wb) {
+                       openFile(wb, fileOfShape(2, 0));
+                       wb.setPage(Page::Algorithms);
+                       wb.transformations().cmdLoRu();
+                   },
+                   20, 1},
+        ShapeRoute{"fileNine", [](Workbench& wb) { openFile(wb, fileOfShape(0, 2)); }, 50, 40},
+        ShapeRoute{"quickEntry",
+                   [](Workbench& wb) {
+                       wb.transferLines({"5", "", "", "", "", "", "", "", "7"});
+                   },
+                   50, 40},
+        ShapeRoute{"fileSixThenQuickEntry",
+                   [](Workbench& wb) {
+                       openFile(wb, fileOfShape(2, 0));
+                       wb.setPage(Page::Algorithms);
+                       wb.transferLines({});
+                   },
+                   50, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct OverfullCase {
+    const char* name;
+    void (Workbench::*shape)();
+    int cells;
+    int n, boxRows, boxCols;
+    bool boxes2;
+    friend void PrintTo(const OverfullCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OverfullCount : public ::testing::TestWithParam<OverfullCase> {};
+
+// However the count came to exceed the board, the draw fills the board and no more.
+TEST_P(OverfullCount, FillsTheActiveAreaWithoutAClash) {
+    const OverfullCase& c = GetParam();
+    FakeHost host;
+    Workbench wb(host);
+    wb.seedRandom(3);
+    (wb.*c.shape)();
+    wb.setRandomCountForTest(90);
+    wb.drawRandomTemplate();
+    const std::string g = givens(wb);
+    EXPECT_EQ(g.find('0'), std::string::npos) << g;
+    EXPECT_EQ(SolutionCounter(c.n, c.boxRows, c.boxCols, c.boxes2).count(g, 2), 1);
+    for (int k = 0; k < 81; ++k) {
+        if (!wb.board().inActiveArea(k)) {
+            EXPECT_EQ(wb.board().cells[k].kind, CellKind::Free) << k;
+        }
+    }
+    EXPECT_EQ(wb.text1(), std::to_string(c.cells));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, OverfullCount,
+    ::testing::Values(OverfullCase{"nine", &Workbench::cmd9, 81, 9, 3, 3, false},
+                      OverfullCase{"four", &Workbench::cmd4, 16, 4, 2, 2, false},
+                      OverfullCase{"six", &Workbench::cmd6r1, 36, 6, 2, 3, false},
+                      OverfullCase{"doubleSix", &Workbench::cmd6r12, 36, 6, 2, 3, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -350,4 +350,47 @@ INSTANTIATE_TEST_SUITE_P(
                       FocusCase{"Column9x9_Empty", &Workbench::cmd9, HeaderLine::Column, "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --- the captions of the group menu -----------------------------------------------------
+
+struct CaptionCase {
+    const char* name;
+    void (Workbench::*before)();
+    int fileShape;  // -1: no file, only the command before
+    const char* cyclic;
+    const char* product;
+    friend void PrintTo(const CaptionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class GroupMenuCaptions : public ::testing::TestWithParam<CaptionCase> {};
+
+// The shape commands name the groups of their order; a 6x6 file only lays the board out.
+TEST_P(GroupMenuCaptions, FollowTheShapeCommandsOnly) {
+    const CaptionCase& c = GetParam();
+    FakeHost host;
+    Workbench wb(host);
+    (wb.*c.before)();
+    if (c.fileShape >= 0) {
+        SavedGame game;
+        game.sizeMode = c.fileShape;
+        wb.gameFiles().open(game, "/tmp/gruppe.sdk");
+        ASSERT_EQ(wb.sizeMode(), c.fileShape);
+    }
+    const auto captions = wb.groupTable().menuCaptions();
+    EXPECT_STREQ(captions[0], c.cyclic);
+    EXPECT_STREQ(captions[1], c.product);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, GroupMenuCaptions,
+    ::testing::Values(
+        CaptionCase{"nine", &Workbench::cmd9, -1, "Z9, Reste modulo 9", "Z3 x Z3"},
+        CaptionCase{"four", &Workbench::cmd4, -1, "Z4, Reste modulo 4", "Z2 x Z2"},
+        CaptionCase{"six", &Workbench::cmd6r1, -1, "Z6, Reste modulo 6", "Z2 x Z3"},
+        CaptionCase{"sixDouble", &Workbench::cmd6r12, -1, "Z6, Reste modulo 6", "Z2 x Z3"},
+        CaptionCase{"sixFileOnNine", &Workbench::cmd9, 2, "Z9, Reste modulo 9", "Z3 x Z3"},
+        CaptionCase{"sixFileOnFour", &Workbench::cmd4, 2, "Z4, Reste modulo 4", "Z2 x Z2"},
+        CaptionCase{"fourFileOnNine", &Workbench::cmd9, 1, "Z4, Reste modulo 4", "Z2 x Z2"},
+        CaptionCase{"nineFileOnSix", &Workbench::cmd6r1, 0, "Z9, Reste modulo 9", "Z3 x Z3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

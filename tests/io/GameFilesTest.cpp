@@ -93,6 +93,41 @@ INSTANTIATE_TEST_SUITE_P(
                                 2, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Labels typed on 9x9 stay in their boxes on every shape, a selected column is coloured in
+// the hidden rows too, and a hidden cell may hold a digit: the file gives back all of it.
+TEST_P(SavedBoards, GiveBackLabelsAndTheCellsOutsideTheBoard) {
+    FakeHost host;
+    Workbench wb(host);
+    GroupTable& table = wb.groupTable();
+    for (int i = 0; i < 9; ++i) {
+        table.headerFocusEntered(HeaderLine::Row, i);
+        table.headerFocusLeft(HeaderLine::Row, i, std::to_string(9 - i));
+        table.headerFocusEntered(HeaderLine::Column, i);
+        table.headerFocusLeft(HeaderLine::Column, i, std::to_string(i + 1));
+    }
+    const auto labels = wb.gameFiles().headerTexts();
+    GetParam().build(wb);
+    // A file brings labels of its own; the shape commands keep the typed ones.
+    if (std::string(GetParam().name) == "sixLayoutOne") wb.gameFiles().setHeaderTexts(labels);
+    EXPECT_EQ(wb.gameFiles().headerTexts(), labels);
+    addKindsOfCells(wb);
+    wb.transformations().setSelectorChecked(2, true);  // column 1
+    wb.transformations().selectorReleased(2);
+    wb.setCellDigit(9 * 8 + 8, 7);
+    ASSERT_EQ(wb.board().cells[9 * 8 + 1].background, palette::colorSelection);
+    const std::string text = saved(wb);
+
+    FakeHost otherHost;
+    Workbench opened(otherHost);
+    openText(opened, text);
+    for (int k = 0; k < 81; ++k) {
+        EXPECT_EQ(opened.board().cells[k].digit, wb.board().cells[k].digit) << "cell " << k;
+        EXPECT_EQ(opened.board().cells[k].background, wb.board().cells[k].background) << "cell " << k;
+    }
+    EXPECT_EQ(opened.gameFiles().headerTexts(), labels);
+    EXPECT_EQ(saved(opened), text);
+}
+
 TEST(SavedBoards, CarryTheGroupTableLabels) {
     FakeHost host;
     Workbench wb(host);

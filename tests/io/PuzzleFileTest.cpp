@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"shapeMinusOne", withLine(0, "-1")},
                       RefusedCase{"shapeEnormous", withLine(0, "1e300")},
                       RefusedCase{"shapeBeyondDouble", withLine(0, "9e999")},
+                      RefusedCase{"shapeWord", withLine(0, "neun")},
+                      RefusedCase{"shapeNumberThenWord", withLine(0, " 0 Zeilen")},
+                      RefusedCase{"shapeNan", withLine(0, "nan")},
+                      RefusedCase{"shapeNul", withLine(0, std::string(1, '\0'))},
+                      RefusedCase{"shapeWordAfterByteOrderMark",
+                                  "\xEF\xBB\xBF" + withLine(0, "sechs")},
                       RefusedCase{"layoutThree", withLine(1, " 3 ")},
                       RefusedCase{"binary", std::string("\x00\xff\x01\x02", 4)}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -164,6 +171,19 @@ TEST(PuzzleFileReader, ReadsShapeFieldsWithBlanksFractionsAndAnEmptyLayout) {
     ASSERT_TRUE(game);
     EXPECT_EQ(game->sizeMode, 0);
     EXPECT_EQ(game->sixVariant, 2);
+}
+
+TEST(PuzzleFileReader, SkipsAByteOrderMarkBeforeTheFirstLine) {
+    SavedGame six;
+    six.sizeMode = 2;
+    six.sixVariant = 1;
+    six.digits[7] = 6;
+    six.colours[7] = palette::colorGiven;
+    const std::string written = writePuzzleFile(six);
+    EXPECT_EQ(readPuzzleFile("\xEF\xBB\xBF" + written), six);
+    // Only the whole mark, and only at the very start.
+    EXPECT_FALSE(readPuzzleFile("\xEF\xBB" + written));
+    EXPECT_FALSE(readPuzzleFile("\xEF\xBB\xBF\xEF\xBB\xBF" + written));
 }
 
 struct FieldCase {
@@ -239,21 +259,76 @@ INSTANTIATE_TEST_SUITE_P(
                       CellCase{"longText", " 0 ", "123456789012345678901234567890", "", 0, kBlack}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PuzzleFileReader, EmptiesCellsAndRowHeadersOutsideTheSmallerShapes) {
+TEST(PuzzleFileReader, KeepsCellsAndRowLabelsOutsideTheSmallerShapes) {
     auto lines = sampleLines();
     lines[0] = " 1 ";
     lines[2 + 2 * 4] = "3";      // header-row box 4 lies outside the 4x4 board
-    lines[2 + 2 * 0] = "5";      // row labels are 1 to 4 on the 4x4 board
+    lines[2 + 2 * 0] = "9";      // a label typed on 9x9 stays in its box
     lines[2 + 2 * 0 + 1] = "7";  // column labels may be any digit
-    lines[20 + 2 * 4] = "2";     // cell 4 lies outside the 4x4 board
+    lines[20 + 2 * 4] = "8";     // cell 4 lies outside the 4x4 board
     lines[20 + 2 * 4 + 1] = " 38655";
+    lines[20 + 2 * 72 + 1] = " 16776960";  // a selected column in the hidden rows
+    lines[20 + 2 * 3] = "7";               // inside the board only its digits count
+    lines[20 + 2 * 3 + 1] = " 38655";
     const auto game = readPuzzleFile(joinLines(lines));
     ASSERT_TRUE(game);
-    EXPECT_EQ(game->headers[0], "");
+    EXPECT_EQ(game->headers[8], "3");
+    EXPECT_EQ(game->headers[0], "9");
     EXPECT_EQ(game->headers[1], "7");
-    EXPECT_EQ(game->digits[4], 0);
-    EXPECT_EQ(game->colours[4], palette::colorFree);
+    EXPECT_EQ(game->digits[4], 8);
+    EXPECT_EQ(game->colours[4], palette::colorGiven);
+    EXPECT_EQ(game->colours[72], palette::colorSelection);
+    EXPECT_EQ(game->digits[3], 0);
+    EXPECT_EQ(game->colours[3], palette::colorFree);
 }
+
+struct ShapeFileCase {
+    const char* name;
+    int sizeMode;
+    std::optional<int> sixVariant;
+    friend void PrintTo(const ShapeFileCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WrittenFile : public ::testing::TestWithParam<ShapeFileCase> {};
+
+// Every label and every cell of the 9 by 9 index space, inside the board and outside it.
+TEST_P(WrittenFile, ReadsBackAllItHolds) {
+    const ShapeFileCase& c = GetParam();
+    SavedGame game;
+    game.sizeMode = c.sizeMode;
+    game.sixVariant = c.sixVariant;
+    for (int k = 0; k < 18; ++k) game.headers[k] = k % 5 == 4 ? "" : std::to_string(k % 9 + 1);
+    const int side = c.sizeMode == 0 ? 9 : c.sizeMode == 1 ? 4 : 6;
+    const std::array<Rgb, 6> colours = {palette::colorGiven,     palette::colorFree,
+                                        palette::colorSet,       palette::colorConflict,
+                                        palette::colorSelection, Rgb{3, 212, 164}};
+    for (int k = 0; k < 81; ++k) {
+        const bool active = k / 9 < side && k % 9 < side;
+        game.colours[k] = colours[k % colours.size()];
+        game.digits[k] = static_cast<std::uint8_t>(k % 3 == 1 ? 0 : 1 + k % (active ? side : 9));
+        if (game.digits[k] == 0 && game.colours[k] != palette::colorFree) {
+            game.colours[k] = palette::colorSelection;
+        }
+    }
+    const std::string written = writePuzzleFile(game);
+    const auto read = readPuzzleFile(written);
+    ASSERT_TRUE(read);
+    for (int k = 0; k < 81; ++k) {
+        EXPECT_EQ(read->digits[k], game.digits[k]) << "cell " << k;
+        EXPECT_EQ(read->colours[k], game.colours[k]) << "cell " << k;
+    }
+    EXPECT_EQ(read->headers, game.headers);
+    EXPECT_EQ(*read, game);
+    EXPECT_EQ(writePuzzleFile(*read), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, WrittenFile,
+                         ::testing::Values(ShapeFileCase{"nine", 0, std::nullopt},
+                                           ShapeFileCase{"four", 1, std::nullopt},
+                                           ShapeFileCase{"six", 2, 0},
+                                           ShapeFileCase{"sixLayoutOne", 2, 1},
+                                           ShapeFileCase{"sixDouble", 2, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SuffixCase {
     const char* name;

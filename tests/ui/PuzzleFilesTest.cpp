@@ -2,10 +2,12 @@
 // the dialogs (answered by the test), the file on disk, the caption and what an open or a
 // refused open leaves on the board, the history and the tab page.
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -60,6 +62,11 @@ private slots:
     void refusedOpenLeavesEverythingAsItWas();
     void cancelledOpenKeepsPageAndOrder();
     void shortcutsReachTheDialogsFromACell();
+    void zufallReturnsAfterOpeningASmallBoard();
+    void saveThenOpenGivesBackAllItHolds_data();
+    void saveThenOpenGivesBackAllItHolds();
+    void byteOrderMarkBeforeTheShapeIsSkipped();
+    void sixBySixFileKeepsTheGroupMenuCaptions();
 
 private:
     tavo::Workbench& wb() { return window_->workbench(); }
@@ -71,6 +78,9 @@ private:
     // Answers the next dialog with `answer`, recording what it was asked.
     void answerDialog(std::optional<QString> answer);
     void run(const QString& command);
+    void showTab(int index);
+    // Writes `game` into the test directory under `name` and opens it with the menu.
+    void openFile(const QString& name, const std::string& bytes);
 
     std::unique_ptr<MainWindow> window_;
     std::vector<Message> messages_;
@@ -119,6 +129,19 @@ void PuzzleFilesTest::run(const QString& command) {
     auto* action = find<QAction>(command);
     QVERIFY(action->isEnabled());
     action->trigger();
+}
+
+void PuzzleFilesTest::showTab(int index) {
+    auto* bar = find<QTabWidget>("Regkarte")->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    QCOMPARE(find<QTabWidget>("Regkarte")->currentIndex(), index);
+}
+
+void PuzzleFilesTest::openFile(const QString& name, const std::string& bytes) {
+    const QString path = dir_.filePath(name);
+    writeFile(path, bytes);
+    answerDialog(path);
+    run("Spiel öffnen");
 }
 
 void PuzzleFilesTest::savingWritesTheBoardAndSetsTheCaption_data() {
@@ -220,6 +243,8 @@ void PuzzleFilesTest::refusedOpenLeavesEverythingAsItWas_data() {
     QTest::newRow("99 lines") << "kurz.sdk" << QByteArray("\r\n").repeated(99) << false << false;
     QTest::newRow("empty file") << "leer.sdk" << QByteArray("\n") << false << false;
     QTest::newRow("shape 3") << "form.sdk" << QByteArray(" 3 \r\n").repeated(182) << false << false;
+    QTest::newRow("word in line 1")
+        << "wort.sdk" << QByteArray("neun\r\n").repeated(182) << false << false;
     QTest::newRow("upper-case .SDK")
         << "gross.SDK" << QByteArray(" 0 \r\n").repeated(182) << false << true;
 }
@@ -290,6 +315,110 @@ void PuzzleFilesTest::shortcutsReachTheDialogsFromACell() {
     QTest::keyClick(cell, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(dialogs_,
              (std::vector<QtHost::FileDialog>{QtHost::FileDialog::Save, QtHost::FileDialog::Open}));
+}
+
+// The count of random givens follows the shape the file brings, so "Zufall" still returns.
+void PuzzleFilesTest::zufallReturnsAfterOpeningASmallBoard() {
+    auto* count = find<QScrollBar>("VScroll1");
+    count->setValue(40);
+    QCOMPARE(find<QLineEdit>("Text4")->text(), QStringLiteral("40"));
+    tavo::SavedGame six;
+    six.sizeMode = 2;
+    openFile("sechs.sdk", tavo::io::writePuzzleFile(six));
+    QVERIFY(messages_.empty());
+    QCOMPARE(count->maximum(), 20);
+    QCOMPARE(count->value(), 1);
+    QCOMPARE(find<QLineEdit>("Text4")->text(), QStringLiteral("1"));
+
+    showTab(1);
+    QTest::mouseClick(find<QPushButton>("cmdZufall"), Qt::LeftButton);
+    int givens = 0;
+    for (int k = 0; k < 81; ++k) givens += wb().board().cells[k].kind == tavo::CellKind::Given;
+    QCOMPARE(givens, 1);
+    QCOMPARE(find<QLineEdit>("Text1")->text(), QStringLiteral("1"));
+}
+
+void PuzzleFilesTest::saveThenOpenGivesBackAllItHolds_data() {
+    QTest::addColumn<QString>("shape");
+    QTest::newRow("9x9") << "neun";
+    QTest::newRow("4x4") << "vier";
+    QTest::newRow("6x6") << "sechs";
+    QTest::newRow("6x6 doppelt") << "doppelsechs";
+}
+
+// Labels typed on 9x9, a selected column through the hidden rows and a hidden cell's digit
+// all come back from the file, on every shape.
+void PuzzleFilesTest::saveThenOpenGivesBackAllItHolds() {
+    QFETCH(QString, shape);
+    QVERIFY(tavo::testing::showActive(*window_));
+    QTest::mouseClick(find<QPushButton>("cmdGruppe1"), Qt::LeftButton);
+    for (const QString& name :
+         {QStringLiteral("txtKopfzeile(%1)"), QStringLiteral("txtKopfspalte(%1)")}) {
+        for (int i = 0; i < 9; ++i) {
+            auto* box = find<QLineEdit>(name.arg(i));
+            QTest::mouseClick(box, Qt::LeftButton);
+            QTest::keyClicks(box, QString::number(name.contains("zeile") ? 9 - i : i + 1));
+            QTest::keyClick(box, Qt::Key_Tab);
+        }
+    }
+    run(shape);
+    window_->perform([this] {
+        wb().setCell(0, 1, tavo::CellKind::Given);
+        wb().setCellDigit(80, 7);
+    });
+    QTest::mouseClick(find<QCheckBox>("Check1(2)"), Qt::LeftButton);
+    QVERIFY(wb().board().cells[9 * 8 + 1].background == tavo::palette::colorSelection);
+    QStringList labels;
+    for (int i = 0; i < 9; ++i)
+        labels << find<QLineEdit>(QStringLiteral("txtKopfzeile(%1)").arg(i))->text()
+               << find<QLineEdit>(QStringLiteral("txtKopfspalte(%1)").arg(i))->text();
+    QCOMPARE(labels.join(""), QStringLiteral("918273645546372819"));
+    const auto before = wb().board().cells;
+
+    const QString path = dir_.filePath("alles.sdk");
+    answerDialog(path);
+    run("Spiel speichern");
+    answerDialog(path);
+    run("Spiel öffnen");
+    QVERIFY(messages_.empty());
+    for (int k = 0; k < 81; ++k) {
+        QCOMPARE(wb().board().cells[k].digit, before[k].digit);
+        QVERIFY2(wb().board().cells[k].background == before[k].background,
+                 qPrintable(QString::number(k)));
+    }
+    QStringList opened;
+    for (int i = 0; i < 9; ++i)
+        opened << find<QLineEdit>(QStringLiteral("txtKopfzeile(%1)").arg(i))->text()
+               << find<QLineEdit>(QStringLiteral("txtKopfspalte(%1)").arg(i))->text();
+    QCOMPARE(opened, labels);
+}
+
+void PuzzleFilesTest::byteOrderMarkBeforeTheShapeIsSkipped() {
+    tavo::SavedGame six;
+    six.sizeMode = 2;
+    six.sixVariant = 1;
+    six.digits[0] = 6;
+    six.colours[0] = tavo::palette::colorGiven;
+    openFile("bom.sdk", "\xEF\xBB\xBF" + tavo::io::writePuzzleFile(six));
+    QVERIFY(messages_.empty());
+    QCOMPARE(wb().sizeMode(), 2);
+    QCOMPARE(wb().sixVariant(), 1);
+    QVERIFY(find<QAction>("6x6 normal")->isChecked());
+    QCOMPARE(find<QLineEdit>("Text1")->text(), QStringLiteral(" 1"));
+    QVERIFY(!find<QLineEdit>("txtFeld(6)")->isVisible());
+}
+
+void PuzzleFilesTest::sixBySixFileKeepsTheGroupMenuCaptions() {
+    tavo::SavedGame six;
+    six.sizeMode = 2;
+    openFile("sechs.sdk", tavo::io::writePuzzleFile(six));
+    QCOMPARE(wb().sizeMode(), 2);
+    QCOMPARE(find<QAction>("cmdZ9")->text(), QStringLiteral("Z9, Reste modulo 9"));
+    QCOMPARE(find<QAction>("cmdZ3")->text(), QStringLiteral("Z3 x Z3"));
+    // The 6x6 command itself names the groups of order 6.
+    run("sechs");
+    QCOMPARE(find<QAction>("cmdZ9")->text(), QStringLiteral("Z6, Reste modulo 6"));
+    QCOMPARE(find<QAction>("cmdZ3")->text(), QStringLiteral("Z2 x Z3"));
 }
 
 QTEST_MAIN(PuzzleFilesTest)

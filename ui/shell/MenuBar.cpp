@@ -15,18 +15,6 @@ QString withoutAccessKey(QString caption) {
     return caption.remove(QLatin1Char('&'));
 }
 
-// The group entries name the groups of the board's order.
-std::array<const char*, 2> groupCaptions(int sizeMode) {
-    switch (sizeMode) {
-        case 1:
-            return {"Z4, Reste modulo 4", "Z2 x Z2"};
-        case 2:
-            return {"Z6, Reste modulo 6", "Z2 x Z3"};
-        default:
-            return {"Z9, Reste modulo 9", "Z3 x Z3"};
-    }
-}
-
 }  // namespace
 
 MenuBar::MenuBar(Workbench& workbench, CommandRunner& commands, WindowCommands window,
@@ -135,7 +123,7 @@ void MenuBar::buildGroupMenu() {
     const Control lock = Control::menuAdditionsgruppe;
     QMenu* menu = addMenu(bar_, QStringLiteral("Additionsgruppe"), lock);
     auto* group = new QActionGroup(menu);
-    const auto captions = groupCaptions(0);
+    const auto captions = workbench_.groupTable().menuCaptions();
     const std::array<std::pair<const char*, GroupKind>, 2> kinds = {
         {{"cmdZ9", GroupKind::Z9}, {"cmdZ3", GroupKind::Z3}}};
     for (std::size_t i = 0; i < captions.size(); ++i) {
@@ -206,7 +194,7 @@ void MenuBar::renderChecks() {
     const int mode = workbench_.sizeMode();
     const std::size_t shape = mode == 0 ? 0 : mode == 1 ? 1 : workbench_.sixVariant() == 2 ? 3 : 2;
     shapeEntries_[shape]->setChecked(true);
-    const auto captions = groupCaptions(mode);
+    const auto captions = workbench_.groupTable().menuCaptions();
     for (std::size_t i = 0; i < captions.size(); ++i)
         groupEntries_[i]->setText(QString::fromUtf8(captions[i]));
     const bool cyclic = workbench_.groupTable().groupKind() == GroupKind::Z9;
