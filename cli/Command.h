@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace tavo::cli {
+
+// One subcommand: its options and what it does. run() returns the exit code (0, or 1
+// when a line of the input was not a puzzle) and throws UsageError on a wrong call.
+class Command {
+public:
+    virtual ~Command() = default;
+    virtual QString name() const = 0;
+    virtual QString summary() const = 0;
+    virtual void addOptions(QCommandLineParser& parser) = 0;
+    virtual int run(const QCommandLineParser& parser) = 0;
+    // Whether the command paints (and so needs a GUI application, offscreen).
+    virtual bool paints() const { return false; }
+};
+
+std::vector<std::unique_ptr<Command>> allCommands();
+
+// The individual commands, one file each.
+std::unique_ptr<Command> makeCountCommand();
+std::unique_ptr<Command> makeSolveCommand();
+std::unique_ptr<Command> makeCompleteCommand();
+std::unique_ptr<Command> makeReduceCommand();
+std::unique_ptr<Command> makeRateCommand();
+std::unique_ptr<Command> makeTransformCommand();
+std::unique_ptr<Command> makeGenerateCommand();
+std::unique_ptr<Command> makeConvertCommand();
+std::unique_ptr<Command> makeBookletCommand();
+
+}  // namespace tavo::cli
