@@ -51,7 +51,7 @@ public:
 
     // Starts a page whenever the last one is full; `force` starts one in any case.
     void place(const Workbench& wb, const QString& caption, const QString& note, bool force) {
-        if (force || slot_ == layout_.columns * layout_.rows) {
+        if (force || pages_ == 0 || slot_ == layout_.columns * layout_.rows) {
             if (pages_ > 0) writer_.newPage();
             ++pages_;
             slot_ = 0;

@@ -181,19 +181,19 @@ TEST(Generator, APuzzleDependsOnlyOnSeedAndIndex) {
 
 TEST(Generator, FiltersByGivensAndRating) {
     tavo::GeneratorOptions options;
-    options.maxGivens = 26;
+    options.maxGivens = 25;
     options.filter.kind = tavo::RatingFilter::Kind::Passes;
-    options.filter.minPasses = 2;
-    options.filter.maxPasses = 5;
+    options.filter.minPasses = 6;
+    options.filter.maxPasses = 9;
     tavo::Generator generator(options);
     for (std::uint64_t index = 0; index < 3; ++index) {
         const auto p = generator.generate(1, index, 5000);
         ASSERT_TRUE(p);
-        EXPECT_LE(p->givens, 26);
+        EXPECT_LE(p->givens, 25);
         const auto rating = tavo::rateWithSingles(p->puzzle);
         EXPECT_TRUE(rating.solved);
-        EXPECT_GE(rating.passes, 2);
-        EXPECT_LE(rating.passes, 5);
+        EXPECT_GE(rating.passes, 6);
+        EXPECT_LE(rating.passes, 9);
     }
 }
 
