@@ -116,10 +116,7 @@ private:
 class BookletCommand : public Command {
 public:
     QString name() const override { return "booklet"; }
-    QString summary() const override {
-        return "Druckt die Rätsel nummeriert und bewertet als A4-PDF, die Lösungen auf "
-               "eigenen Seiten am Ende.";
-    }
+    QString summary() const override { return kBookletSummary; }
     bool paints() const override { return true; }
     void addOptions(QCommandLineParser& parser) override {
         addInputOptions(parser);

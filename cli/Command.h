@@ -18,6 +18,9 @@ public:
     virtual int run(const QCommandLineParser& parser) = 0;
     // Whether the command paints (and so needs a GUI application, offscreen).
     virtual bool paints() const { return false; }
+    // A command that paints runs in the companion program tavo-cli-booklet, so that the
+    // other commands start without loading the GUI libraries; this names that program.
+    virtual const char* companion() const { return nullptr; }
 };
 
 std::vector<std::unique_ptr<Command>> allCommands();
@@ -32,5 +35,9 @@ std::unique_ptr<Command> makeTransformCommand();
 std::unique_ptr<Command> makeGenerateCommand();
 std::unique_ptr<Command> makeConvertCommand();
 std::unique_ptr<Command> makeBookletCommand();
+
+inline const char* const kBookletSummary =
+    "Druckt die Rätsel nummeriert und bewertet als A4-PDF, die Lösungen auf eigenen Seiten "
+    "am Ende.";
 
 }  // namespace tavo::cli

@@ -66,6 +66,8 @@ bool EngineSession::load(const Puzzle& puzzle) {
     host_->reset();
     Workbench& wb = *wb_;
     wb.stopRequested = 1;
+    // A rating leaves the candidate grid on; the next puzzle starts without it.
+    if (wb.cellsLocked()) wb.candidateGridOff();
     const Shape& s = puzzle.shape;
     if (s.sizeMode == 0) {
         wb.cmd9();
@@ -249,7 +251,10 @@ const Workbench& EngineSession::showPuzzle(const Puzzle& puzzle) {
 
 const Workbench& EngineSession::showSolution(const Puzzle& puzzle) {
     bool clash = false;
-    firstSolution(puzzle, SearchOrderKind::Minimal, clash);
+    firstSolution(
+        puzzle,
+        puzzle.shape.sizeMode == 0 ? SearchOrderKind::Minimal : SearchOrderKind::ForwardRows,
+        clash);
     return *wb_;
 }
 

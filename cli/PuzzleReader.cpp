@@ -131,12 +131,16 @@ bool PuzzleReader::rowOrPuzzle(InputItem& item) {
     const int count = cellCharCount(lineText_);
     if (count == 0) return false;
     if (rowCount_ == 0 && count >= cells) {
-        // The quick entry's reading: the cell characters in order, anything after the
-        // last cell ignored.
-        const auto lines = io::importPuzzleText(lineText_);
-        std::string flat;
-        for (const auto& l : lines) flat += l;
-        rows_ = flat.substr(0, static_cast<std::size_t>(cells));
+        if (count == cells && static_cast<int>(lineText_.size()) == cells) {
+            rows_ = lineText_;  // the plain line, the common case of long batches
+        } else {
+            // The quick entry's reading: the cell characters in order, anything after
+            // the last cell ignored.
+            const auto lines = io::importPuzzleText(lineText_);
+            std::string flat;
+            for (const auto& l : lines) flat += l;
+            rows_ = flat.substr(0, static_cast<std::size_t>(cells));
+        }
         blockStart_ = lineNo_;
     } else if (count == n) {
         if (rowCount_ == 0) {

@@ -1,8 +1,13 @@
 // tavo-cli: the workbench's engine on the command line, for puzzle makers.
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#ifdef TAVO_CLI_PAINTS
 #include <QGuiApplication>
+#endif
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "cli/Command.h"
@@ -53,6 +58,18 @@ QString overview(const std::vector<std::unique_ptr<Command>>& commands,
     for (const auto& c : commands) text += "  " + c->name().leftJustified(11) + c->summary() + "\n";
     text += "\nHilfe zu einem Befehl: tavo-cli BEFEHL --help\n";
     return text;
+}
+
+// Runs the companion program beside this one with the same arguments; returns only when
+// it cannot be started.
+int runCompanion(const char* program, char** argv) {
+    std::error_code error;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::string path = (self.parent_path() / program).string();
+    argv[0] = const_cast<char*>(path.c_str());
+    ::execv(path.c_str(), argv);
+    std::fprintf(stderr, "tavo-cli: %s lässt sich nicht starten\n", path.c_str());
+    return kUsageExit;
 }
 
 int runCommand(Command& command, const QStringList& args) {
@@ -110,14 +127,16 @@ int main(int argc, char** argv) {
     const QString name = global.positionalArguments().first();
     for (const auto& command : commands) {
         if (command->name() != name) continue;
+        if (command->companion() != nullptr) return runCompanion(command->companion(), argv);
         std::unique_ptr<QCoreApplication> app;
+#ifdef TAVO_CLI_PAINTS
         if (command->paints()) {
             // PDF pages need fonts and painters, not a screen.
             qputenv("QT_QPA_PLATFORM", "offscreen");
             app = std::make_unique<QGuiApplication>(argc, argv);
-        } else {
-            app = std::make_unique<QCoreApplication>(argc, argv);
         }
+#endif
+        if (!app) app = std::make_unique<QCoreApplication>(argc, argv);
         // The command's own arguments follow its name.
         const int at = static_cast<int>(args.indexOf(name, 1));
         QStringList rest{"tavo-cli"};

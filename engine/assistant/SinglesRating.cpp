@@ -25,7 +25,7 @@ void place(Board9& b, int k, int d) {
     b.cand[k] = 0;
     ++b.filled;
     const auto keep = static_cast<std::uint16_t>(~(1u << (d - 1)));
-    for (int p : nine().peers[k]) b.cand[p] &= keep;
+    for (int i = 0; i < nine().peerCount[k]; ++i) b.cand[nine().peers[k][i]] &= keep;
 }
 
 // Places the highlighted marks in mark order, each judged after the previous placement.
@@ -76,7 +76,8 @@ SinglesRating rateWithSingles(const Grid& puzzle) {
             // A clashing given still stands; only its peers lose the digit.
             b.values[k] = puzzle[k];
             ++b.filled;
-            for (int p : nine().peers[k]) b.cand[p] &= static_cast<std::uint16_t>(~bit);
+            for (int i = 0; i < nine().peerCount[k]; ++i)
+                b.cand[nine().peers[k][i]] &= static_cast<std::uint16_t>(~bit);
         }
     for (int k = 0; k < 81; ++k)
         if (b.values[k] != 0) b.cand[k] = 0;

@@ -17,6 +17,13 @@ int lowestDigit(std::uint16_t mask) {
     return std::countr_zero(mask) + 1;
 }
 
+// Bits set in each 9-bit mask, without relying on a popcount instruction.
+constexpr std::array<std::uint8_t, 512> kBits = [] {
+    std::array<std::uint8_t, 512> bits{};
+    for (int m = 1; m < 512; ++m) bits[m] = static_cast<std::uint8_t>(bits[m >> 1] + (m & 1));
+    return bits;
+}();
+
 void addBoxes(Geometry& g, int boxRows, int boxCols) {
     for (int r0 = 0; r0 < g.n; r0 += boxRows)
         for (int c0 = 0; c0 < g.n; c0 += boxCols) {
@@ -51,9 +58,11 @@ Geometry::Geometry(Shape s) : shape(s), n(s.side()) {
     for (const auto& unit : units)
         for (int i = 0; i < n; ++i)
             for (int j = 0; j < n; ++j) {
-                auto& list = peers[unit[i]];
-                if (i != j && std::find(list.begin(), list.end(), unit[j]) == list.end())
-                    list.push_back(unit[j]);
+                const int k = unit[i];
+                auto& list = peers[k];
+                const auto end = list.begin() + peerCount[k];
+                if (i != j && std::find(list.begin(), end, unit[j]) == end)
+                    list[peerCount[k]++] = static_cast<std::uint8_t>(unit[j]);
             }
 }
 
@@ -62,75 +71,91 @@ FastSolver::FastSolver(Shape shape) : geo_(shape) {}
 bool FastSolver::hasClash(const Grid& grid) const {
     for (int k : geo_.cells) {
         if (grid[k] == 0) continue;
-        for (int p : geo_.peers[k])
-            if (grid[p] == grid[k]) return true;
+        for (int i = 0; i < geo_.peerCount[k]; ++i)
+            if (grid[geo_.peers[k][i]] == grid[k]) return true;
     }
     return false;
 }
 
-void FastSolver::place(State& s, int k, int d) const {
+void FastSolver::place(State& s, int k, int d) {
+    const std::uint16_t bit = bitOf(d);
     s.values[k] = static_cast<std::uint8_t>(d);
-    s.cand[k] = bitOf(d);
+    s.cand[k] = bit;
     --s.open;
-    const auto keep = static_cast<std::uint16_t>(~bitOf(d));
-    for (int p : geo_.peers[k]) s.cand[p] &= keep;
+    const auto& peers = geo_.peers[k];
+    for (int i = 0; i < geo_.peerCount[k]; ++i) {
+        const int p = peers[i];
+        if (s.values[p] != 0 || !(s.cand[p] & bit)) continue;
+        const auto c = static_cast<std::uint16_t>(s.cand[p] & ~bit);
+        s.cand[p] = c;
+        if (c == 0)
+            failed_ = true;
+        else if ((c & (c - 1)) == 0)
+            singles_[singleCount_++] = static_cast<std::uint8_t>(p);
+    }
 }
 
-bool FastSolver::load(const Grid& grid, State& s) const {
+bool FastSolver::load(const Grid& grid, State& s) {
     s.values.fill(0);
     s.cand.fill(0);
     s.open = static_cast<int>(geo_.cells.size());
+    singleCount_ = 0;
+    failed_ = false;
     for (int k : geo_.cells) s.cand[k] = geo_.allDigits;
     for (int k : geo_.cells) {
         const int d = grid[k];
         if (d == 0) continue;
-        if (d > geo_.n || !(s.cand[k] & bitOf(d))) return false;
+        if (d > geo_.n || s.values[k] != 0 || !(s.cand[k] & bitOf(d))) return false;
         place(s, k, d);
     }
     return true;
 }
 
-bool FastSolver::propagate(State& s) const {
-    bool changed = true;
-    while (changed && s.open > 0) {
-        changed = false;
-        for (int k : geo_.cells) {
-            if (s.values[k] != 0) continue;
-            const std::uint16_t c = s.cand[k];
-            if (c == 0) return false;
-            if ((c & (c - 1)) == 0) {
-                place(s, k, lowestDigit(c));
-                changed = true;
+bool FastSolver::hiddenSingles(State& s, bool& placed) {
+    for (const auto& unit : geo_.units) {
+        std::uint16_t once = 0;
+        std::uint16_t twice = 0;
+        std::uint16_t done = 0;
+        for (int i = 0; i < geo_.n; ++i) {
+            const int k = unit[i];
+            if (s.values[k] != 0) {
+                done |= bitOf(s.values[k]);
+            } else {
+                twice |= once & s.cand[k];
+                once |= s.cand[k];
             }
         }
-        for (const auto& unit : geo_.units) {
-            std::uint16_t once = 0;
-            std::uint16_t twice = 0;
-            std::uint16_t placed = 0;
-            for (int i = 0; i < geo_.n; ++i) {
-                const int k = unit[i];
-                if (s.values[k] != 0) {
-                    placed |= bitOf(s.values[k]);
-                } else {
-                    twice |= once & s.cand[k];
-                    once |= s.cand[k];
-                }
-            }
-            if ((once | placed) != geo_.allDigits) return false;
-            const auto hidden = static_cast<std::uint16_t>(once & ~twice & ~placed);
-            if (hidden == 0) continue;
-            for (int i = 0; i < geo_.n; ++i) {
-                const int k = unit[i];
-                const auto here = static_cast<std::uint16_t>(s.cand[k] & hidden);
-                if (s.values[k] != 0 || here == 0) continue;
-                // One cell cannot be the only home of two digits.
-                if ((here & (here - 1)) != 0) return false;
-                place(s, k, lowestDigit(here));
-                changed = true;
-            }
+        if ((once | done) != geo_.allDigits) return false;
+        const auto hidden = static_cast<std::uint16_t>(once & ~twice & ~done);
+        if (hidden == 0) continue;
+        for (int i = 0; i < geo_.n; ++i) {
+            const int k = unit[i];
+            const auto here = static_cast<std::uint16_t>(s.cand[k] & hidden);
+            if (s.values[k] != 0 || here == 0) continue;
+            // One cell cannot be the only home of two digits.
+            if ((here & (here - 1)) != 0) return false;
+            place(s, k, lowestDigit(here));
+            placed = true;
+            if (failed_) return false;
         }
     }
     return true;
+}
+
+bool FastSolver::propagate(State& s) {
+    for (;;) {
+        while (singleCount_ > 0) {
+            if (failed_) return false;
+            const int k = singles_[--singleCount_];
+            if (s.values[k] != 0) continue;
+            place(s, k, lowestDigit(s.cand[k]));
+        }
+        if (failed_) return false;
+        if (s.open == 0) return true;
+        bool placed = false;
+        if (!hiddenSingles(s, placed)) return false;
+        if (!placed) return true;
+    }
 }
 
 int FastSolver::branchCell(const State& s) const {
@@ -138,7 +163,7 @@ int FastSolver::branchCell(const State& s) const {
     int fewest = 99;
     for (int k : geo_.cells) {
         if (s.values[k] != 0) continue;
-        const int count = std::popcount(s.cand[k]);
+        const int count = kBits[s.cand[k]];
         if (count < fewest) {
             fewest = count;
             best = k;
@@ -164,6 +189,8 @@ void FastSolver::search(State& s) {
     if (rng_ != nullptr) std::shuffle(digits.begin(), digits.begin() + count, *rng_);
     for (int i = 0; i < count; ++i) {
         State next = s;
+        singleCount_ = 0;
+        failed_ = false;
         place(next, k, digits[i]);
         search(next);
         if (limit_ > 0 && found_ >= limit_) return;

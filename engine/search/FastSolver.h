@@ -28,9 +28,11 @@ struct Geometry {
     Shape shape;
     int n;
     std::uint16_t allDigits;
-    std::vector<int> cells;                    // the active cells in reading order
-    std::vector<std::array<int, 9>> units;     // each unit's cells
-    std::array<std::vector<int>, 81> peers{};  // cells sharing a unit, the cell excluded
+    std::vector<int> cells;                 // the active cells in reading order
+    std::vector<std::array<int, 9>> units;  // each unit's cells
+    // Cells sharing a unit, the cell excluded; at most 26 on "6x6 doppelt".
+    std::array<std::array<std::uint8_t, 32>, 81> peers{};
+    std::array<std::uint8_t, 81> peerCount{};
 };
 
 // A backtracking solver built for speed, without counters: bit masks of the candidates per
@@ -56,14 +58,20 @@ private:
         std::array<std::uint16_t, 81> cand;
         int open;
     };
-    bool load(const Grid& grid, State& s) const;
-    void place(State& s, int k, int d) const;
+    bool load(const Grid& grid, State& s);
+    // Places d in k and takes it from the peers; a peer left with one candidate waits on
+    // the stack of singles, one left with none marks the state as failed.
+    void place(State& s, int k, int d);
     // Places every single; false on a contradiction.
-    bool propagate(State& s) const;
+    bool propagate(State& s);
+    bool hiddenSingles(State& s, bool& placed);
     void search(State& s);
     int branchCell(const State& s) const;
 
     Geometry geo_;
+    std::array<std::uint8_t, 81> singles_{};
+    int singleCount_ = 0;
+    bool failed_ = false;
     // The run's parameters and results.
     std::int64_t limit_ = 0;
     std::int64_t found_ = 0;
