@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             "000008002000040700001970080905003006037000520800500903070096100006030000400807000",
             0,
-            0}),
+            2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FastSolver, FindsTheOnlySolution) {
