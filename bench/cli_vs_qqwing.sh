@@ -34,7 +34,7 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 echo "== generate: minimal 9x9 puzzles"
 qq_n=1000
-cli_n=20000
+cli_n=10000
 qq_s=$(best_of 1 qqwing --generate "$qq_n" --one-line)
 all_s=$(best_of 1 "$cli" generate --count "$cli_n" --seed 1)
 one_s=$(best_of 1 "$cli" generate --count "$cli_n" --seed 1 --jobs 1)
@@ -77,6 +77,7 @@ for _ in $(seq 1000); do cat "$work/qq1000.txt"; done >"$work/million.txt"
 /usr/bin/time -v "$cli" count --fast "$work/million.txt" 2>"$work/time.txt" >/dev/null
 awk -F': ' '/Maximum resident set size/ { printf "höchster Speicher: %.1f MB\n", $2 / 1024 }
             /Elapsed \(wall clock\)/ { print "Laufzeit: " $2 }' "$work/time.txt"
-/usr/bin/time -v "$cli" count "$work/million.txt" 2>"$work/time.txt" >/dev/null
-awk -F': ' '/Maximum resident set size/ { printf "höchster Speicher (count mit Zählern): %.1f MB\n", $2 / 1024 }
+head -n 100000 "$work/million.txt" >"$work/hundredk.txt"
+/usr/bin/time -v "$cli" count --order minimal "$work/hundredk.txt" 2>"$work/time.txt" >/dev/null
+awk -F': ' '/Maximum resident set size/ { printf "höchster Speicher (count --order minimal, 100000 Zeilen): %.1f MB\n", $2 / 1024 }
             /Elapsed \(wall clock\)/ { print "Laufzeit: " $2 }' "$work/time.txt"

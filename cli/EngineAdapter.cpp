@@ -27,7 +27,10 @@ public:
             limitReached = true;
         }
     }
-    double now() override { return fixedClock ? *fixedClock : NullHost::now(); }
+    // Read once per puzzle: the command line shows no computing time, and a clock read at
+    // every placed digit would cost more than the search itself.
+    double now() override { return fixedClock ? *fixedClock : clock; }
+    double clock = 0;
     MessageAnswer showMessage(MessageIcon icon, const std::string& title, const std::string& text,
                               MessageButtons buttons) override {
         lastText = text;
@@ -64,6 +67,7 @@ EngineSession::~EngineSession() = default;
 
 bool EngineSession::load(const Puzzle& puzzle) {
     host_->reset();
+    host_->clock = host_->NullHost::now();
     Workbench& wb = *wb_;
     wb.stopRequested = 1;
     // A rating leaves the candidate grid on; the next puzzle starts without it.
@@ -157,7 +161,11 @@ std::optional<Puzzle> EngineSession::reduce(const Puzzle& puzzle,
     const std::string done = "Weiteres Reduzieren erzeugt\r\nkein eindeutig lösbares Rätsel!";
     for (int press = 0; press <= 81 && host_->lastText != done; ++press) {
         wb_->reducePuzzle();
-        if (seed) *host_->fixedClock += 1;
+        // Each press reseeds from the clock, as a later press in the window would.
+        if (seed)
+            *host_->fixedClock += 1;
+        else
+            host_->clock += 1;
     }
     return givensOnBoard();
 }
