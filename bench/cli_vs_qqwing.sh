@@ -29,12 +29,24 @@ best_of() {
     done
     echo "$best"
 }
+# Processor seconds (user + system) of the fastest of $1 runs: the machine is shared, and
+# processor time is what engine_bench reports too.
+cpu_of() {
+    local runs=$1 best="" t
+    shift
+    for _ in $(seq "$runs"); do
+        /usr/bin/time -o "$work/cpu.txt" -f "%U %S" "$@" >/dev/null 2>&1
+        t=$(awk '{ printf "%.3f", $1 + $2 }' "$work/cpu.txt")
+        if [ -z "$best" ] || awk -v t="$t" -v b="$best" 'BEGIN { exit !(t < b) }'; then best=$t; fi
+    done
+    echo "$best"
+}
 rate() { awk -v n="$1" -v s="$2" 'BEGIN { printf "%.0f", n / s }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 echo "== generate: minimal 9x9 puzzles"
 qq_n=1000
-cli_n=10000
+cli_n=5000
 qq_s=$(best_of 1 qqwing --generate "$qq_n" --one-line)
 all_s=$(best_of 1 "$cli" generate --count "$cli_n" --seed 1)
 one_s=$(best_of 1 "$cli" generate --count "$cli_n" --seed 1 --jobs 1)
@@ -52,18 +64,22 @@ echo "== count --fast over qqwing's 1000 one-line puzzles"
 qqwing --generate 1000 --one-line >"$work/qq1000.txt"
 qq_solve=$(best_of 5 sh -c "qqwing --solve --count-solutions <'$work/qq1000.txt'")
 cli_fast=$(best_of 5 "$cli" count --fast "$work/qq1000.txt")
-echo "qqwing --solve --count-solutions: ${qq_solve} s"
-echo "tavo-cli count --fast:            ${cli_fast} s  = $(ratio "$qq_solve" "$cli_fast") x schneller"
+echo "Laufzeit qqwing --solve --count-solutions: ${qq_solve} s"
+echo "Laufzeit tavo-cli count --fast:            ${cli_fast} s  = $(ratio "$qq_solve" "$cli_fast") x schneller"
+qq_cpu=$(cpu_of 5 sh -c "qqwing --solve --count-solutions <'$work/qq1000.txt'")
+cli_cpu=$(cpu_of 5 "$cli" count --fast "$work/qq1000.txt")
+echo "Prozessorzeit qqwing:            ${qq_cpu} s"
+echo "Prozessorzeit tavo-cli --fast:   ${cli_cpu} s  = $(ratio "$qq_cpu" "$cli_cpu") x schneller"
 "$cli" count --fast "$work/qq1000.txt" | sort | uniq -c | sed 's/^/  Lösungen: /'
 
 echo "== count with the window's counters"
 puzzle=000308002000040700001970080905003006037000520800500903070096100006030000400807000
 for _ in $(seq 200); do echo "$puzzle"; done >"$work/same200.txt"
-count_s=$(best_of 3 "$cli" count "$work/same200.txt")
+count_s=$(cpu_of 3 "$cli" count "$work/same200.txt")
 tests=$("$cli" count "$work/same200.txt" | awk '{ s += $3 } END { print s }')
-echo "tavo-cli count: $(rate "$tests" "$count_s") getestete Ziffern/s ($tests in ${count_s} s)"
+echo "tavo-cli count: $(rate "$tests" "$count_s") getestete Ziffern/s Prozessorzeit ($tests in ${count_s} s)"
 "$cli" count --order minimal "$work/qq1000.txt" >/dev/null
-qq_count_s=$(best_of 3 "$cli" count --order minimal "$work/qq1000.txt")
+qq_count_s=$(cpu_of 3 "$cli" count --order minimal "$work/qq1000.txt")
 qq_tests=$("$cli" count --order minimal "$work/qq1000.txt" | awk '{ s += $3 } END { print s }')
 echo "tavo-cli count --order minimal (qqwing-Datei): $(rate "$qq_tests" "$qq_count_s") getestete Ziffern/s"
 if [ -x "$bench" ]; then
