@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/assistant/SinglesRating.h"
+#include "engine/search/FastSolver.h"
+
+namespace tavo {
+
+// The symmetries a generated puzzle keeps: the givens come and go in groups that the
+// symmetry maps onto each other.
+enum class Symmetry { None, Rotate180, Rotate90, Mirror, Diagonal };
+
+// The groups of cells of an n × n board that the symmetry maps onto each other; every
+// active cell lies in exactly one group.
+std::vector<std::vector<int>> symmetryGroups(Symmetry symmetry, int n);
+
+// Which ratings a generated puzzle may have (9x9 only).
+struct RatingFilter {
+    enum class Kind { Any, Passes, BeyondSingles };
+    Kind kind = Kind::Any;
+    int minPasses = 1;
+    int maxPasses = 1000;
+    bool accepts(const SinglesRating& rating) const;
+};
+
+struct GeneratorOptions {
+    Shape shape;
+    Symmetry symmetry = Symmetry::None;
+    int maxGivens = 81;  // puzzles with more givens are drawn again
+    RatingFilter filter;
+};
+
+struct GeneratedPuzzle {
+    Grid puzzle{};
+    Grid solution{};
+    int givens = 0;
+    int attempts = 0;  // full grids drawn until one passed the filters
+};
+
+// Puzzles with exactly one solution that are minimal: no given (with a symmetry: no group
+// of givens) can be removed without a second solution. Puzzle `index` of a run depends only
+// on (seed, index), so any number of workers gives the same puzzles.
+class Generator {
+public:
+    explicit Generator(const GeneratorOptions& options);
+
+    // Gives up after maxAttempts drawn grids (0: never).
+    std::optional<GeneratedPuzzle> generate(std::uint64_t seed, std::uint64_t index,
+                                            int maxAttempts = 0);
+
+    // One random full grid reduced to a minimal puzzle, without the filters.
+    GeneratedPuzzle reduceRandomGrid(std::mt19937_64& rng);
+
+private:
+    GeneratorOptions options_;
+    FastSolver solver_;
+    std::vector<std::vector<int>> groups_;
+};
+
+// The generator of puzzle `index` of a run with `seed`.
+std::mt19937_64 puzzleRandom(std::uint64_t seed, std::uint64_t index);
+
+}  // namespace tavo

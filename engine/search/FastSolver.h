@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace tavo {
+
+// A puzzle in the board's 9 by 9 index space (cell k = 9 × row + column), 0 = empty. On the
+// smaller shapes only the active n × n corner is used; the rest stays 0.
+using Grid = std::array<std::uint8_t, 81>;
+
+// A board shape as the workbench names it: sizeMode 0 = 9x9, 1 = 4x4, 2 = 6x6, and for
+// 6x6 the box layout (0 = 2 × 3 boxes, 1 = 3 × 2 boxes, 2 = both, "6x6 doppelt").
+struct Shape {
+    int sizeMode = 0;
+    int sixVariant = 0;
+    int side() const { return sizeMode == 0 ? 9 : sizeMode == 1 ? 4 : 6; }
+    int cellCount() const { return side() * side(); }
+    bool operator==(const Shape&) const = default;
+};
+
+// The units and peers of a shape, computed once per solver.
+struct Geometry {
+    explicit Geometry(Shape shape);
+
+    Shape shape;
+    int n;
+    std::uint16_t allDigits;
+    std::vector<int> cells;                 // the active cells in reading order
+    std::vector<std::array<int, 9>> units;  // each unit's cells
+    // Cells sharing a unit, the cell excluded; at most 26 on "6x6 doppelt".
+    std::array<std::array<std::uint8_t, 32>, 81> peers{};
+    std::array<std::uint8_t, 81> peerCount{};
+};
+
+// A backtracking solver built for speed, without counters: bit masks of the candidates per
+// cell, naked and hidden singles placed before every branch, and the branch on a cell with
+// the fewest candidates. The workbench's search shows its work; this one only answers.
+class FastSolver {
+public:
+    explicit FastSolver(Shape shape);
+
+    const Geometry& geometry() const { return geo_; }
+
+    // Whether two givens of the grid share a unit.
+    bool hasClash(const Grid& grid) const;
+    // The number of solutions, counting stops at limit (limit <= 0: no limit). The first
+    // solution found goes to *first when given. A grid with a clash has none.
+    std::int64_t countSolutions(const Grid& grid, std::int64_t limit, Grid* first = nullptr);
+    // Fills the empty cells with a random solution; false when there is none.
+    bool randomSolution(Grid& grid, std::mt19937_64& rng);
+
+private:
+    struct State {
+        Grid values;
+        std::array<std::uint16_t, 81> cand;
+        int open;
+    };
+    bool load(const Grid& grid, State& s);
+    // Places d in k and takes it from the peers; a peer left with one candidate waits on
+    // the stack of singles, one left with none marks the state as failed.
+    void place(State& s, int k, int d);
+    // Places every single; false on a contradiction.
+    bool propagate(State& s);
+    bool hiddenSingles(State& s, bool& placed);
+    void search(State& s);
+    int branchCell(const State& s) const;
+
+    Geometry geo_;
+    std::array<std::uint8_t, 81> singles_{};
+    int singleCount_ = 0;
+    bool failed_ = false;
+    // The run's parameters and results.
+    std::int64_t limit_ = 0;
+    std::int64_t found_ = 0;
+    Grid* first_ = nullptr;
+    std::mt19937_64* rng_ = nullptr;
+};
+
+}  // namespace tavo

@@ -1,0 +1,445 @@
+// The real tavo-cli against the window's engine and an independent solver.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <regex>
+#include <set>
+#include <string>
+
+#include "CliRun.h"
+#include "FakeHost.h"
+#include "TestBoards.h"
+#include "engine/Workbench.h"
+#include "io/PuzzleFile.h"
+
+namespace {
+
+using tavo::testing::runCli;
+
+const std::string kEasy =
+    "003020600900305001001806400008102900700000008006708200002609500800203009005010300";
+const std::string kHard =
+    "800000000003600000070090200050007000000045700000100030001000068008500010090000400";
+
+// An independent 9x9 solution counter: candidates from row, column and box masks, always
+// the cell with the fewest of them next.
+class IndependentSolver {
+public:
+    int count(const std::string& puzzle, int limit) {
+        rows_.fill(0);
+        cols_.fill(0);
+        boxes_.fill(0);
+        cells_.fill(0);
+        for (int k = 0; k < 81; ++k) {
+            const char c = puzzle[static_cast<std::size_t>(k)];
+            if (c < '1' || c > '9') continue;
+            const int bit = 1 << (c - '1');
+            if ((rows_[k / 9] | cols_[k % 9] | boxes_[box(k)]) & bit) return 0;
+            set(k, bit);
+        }
+        limit_ = limit;
+        found_ = 0;
+        search();
+        return found_;
+    }
+
+private:
+    static int box(int k) { return k / 27 * 3 + k % 9 / 3; }
+    void set(int k, int bit) {
+        cells_[k] = bit;
+        rows_[k / 9] |= bit;
+        cols_[k % 9] |= bit;
+        boxes_[box(k)] |= bit;
+    }
+    void unset(int k, int bit) {
+        cells_[k] = 0;
+        rows_[k / 9] &= ~bit;
+        cols_[k % 9] &= ~bit;
+        boxes_[box(k)] &= ~bit;
+    }
+    void search() {
+        int best = -1;
+        int bestFree = 0;
+        int fewest = 10;
+        for (int k = 0; k < 81; ++k) {
+            if (cells_[k] != 0) continue;
+            const int free = ~(rows_[k / 9] | cols_[k % 9] | boxes_[box(k)]) & 0x1ff;
+            const int n = __builtin_popcount(free);
+            if (n < fewest) {
+                fewest = n;
+                best = k;
+                bestFree = free;
+            }
+        }
+        if (best < 0) {
+            ++found_;
+            return;
+        }
+        for (int d = 0; d < 9 && found_ < limit_; ++d) {
+            if (!(bestFree & (1 << d))) continue;
+            set(best, 1 << d);
+            search();
+            unset(best, 1 << d);
+        }
+    }
+    std::array<int, 9> rows_{};
+    std::array<int, 9> cols_{};
+    std::array<int, 9> boxes_{};
+    std::array<int, 81> cells_{};
+    int limit_ = 0;
+    int found_ = 0;
+};
+
+// Every given is needed: without it (with a symmetry: without its partners) there are two
+// solutions.
+void expectUniqueAndMinimal(const std::string& puzzle, bool pairsByRotation = false) {
+    IndependentSolver solver;
+    ASSERT_EQ(solver.count(puzzle, 2), 1) << puzzle;
+    for (int k = 0; k < 81; ++k) {
+        if (puzzle[static_cast<std::size_t>(k)] == '.') continue;
+        std::string fewer = puzzle;
+        fewer[static_cast<std::size_t>(k)] = '.';
+        if (pairsByRotation) fewer[static_cast<std::size_t>(80 - k)] = '.';
+        EXPECT_EQ(solver.count(fewer, 2), 2) << puzzle << " without cell " << k;
+    }
+}
+
+std::string jsonField(const std::string& json, const std::string& key) {
+    const std::regex re("\"" + key + "\":(\\[[^\\]]*\\]|[^,}]*)");
+    std::smatch m;
+    return std::regex_search(json, m, re) ? m[1].str() : std::string("<none>");
+}
+
+// --- count ------------------------------------------------------------------------------
+
+struct CountCase {
+    const char* name;
+    std::string board;  // 81 characters, or 16 for 4x4
+    tavo::SearchOrderKind order;
+    const char* orderName;
+    long limit;
+};
+void PrintTo(const CountCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CliCount : public ::testing::TestWithParam<CountCase> {};
+
+// The window's "nur zählen" run on the same board, stopped at the limit like the program.
+std::string windowCount(const CountCase& c) {
+    tavo::testing::FakeHost host;
+    tavo::Workbench wb(host);
+    if (c.board.size() == 16) {
+        wb.cmd4();
+        for (int i = 0; i < 16; ++i)
+            if (c.board[static_cast<std::size_t>(i)] != '0')
+                wb.setCell(9 * (i / 4) + i % 4, c.board[static_cast<std::size_t>(i)] - '0',
+                           tavo::CellKind::Given);
+        wb.checkGivens();
+    } else {
+        tavo::testing::placeGivens(wb, c.board);
+        wb.checkGivens();
+    }
+    wb.selectOrder(c.order);
+    wb.showSolutions = false;
+    host.onYield = [&wb, &c](long) {
+        if (c.limit > 0 && wb.solutionCount >= c.limit) wb.stopRequested = 1;
+    };
+    wb.solvePuzzle();
+    return std::to_string(wb.solutionCount) + " Testen " + std::to_string(wb.testCount) +
+           " Setzen " + std::to_string(wb.setCount) + " Zurücknehmen " +
+           std::to_string(wb.retreatCount) + " Lösungen " + std::to_string(wb.solutionCount);
+}
+
+TEST_P(CliCount, CountersEqualTheWindowEngine) {
+    const CountCase& c = GetParam();
+    std::string args = std::string("count --order ") + c.orderName;
+    if (c.board.size() == 16) args += " --shape 4x4";
+    if (c.limit > 0) args += " --limit " + std::to_string(c.limit);
+    const auto r = runCli(args, c.board + "\n");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.lines().size(), 1u);
+    EXPECT_EQ(r.lines()[0], windowCount(c));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boards, CliCount,
+    ::testing::Values(
+        CountCase{"puzzle_rows", tavo::testing::kPuzzle, tavo::SearchOrderKind::ForwardRows, "rows",
+                  0},
+        CountCase{"puzzle_minimal", tavo::testing::kPuzzle, tavo::SearchOrderKind::Minimal,
+                  "minimal", 0},
+        CountCase{"puzzle_columns_back", tavo::testing::kPuzzle,
+                  tavo::SearchOrderKind::BackwardColumns, "columns-back", 0},
+        CountCase{"easy_rows_back", kEasy, tavo::SearchOrderKind::BackwardRows, "rows-back", 0},
+        CountCase{"empty_4x4", std::string(16, '0'), tavo::SearchOrderKind::ForwardRows, "rows", 0},
+        CountCase{"many_solutions_limit_7", kEasy.substr(0, 27) + std::string(54, '0'),
+                  tavo::SearchOrderKind::ForwardColumns, "columns", 7}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliCount, KnownCountersAndFastCount) {
+    const auto r = runCli("count", tavo::testing::kPuzzle + "\n" + std::string(16, '.') + "\n");
+    // The 16-character line is no 9x9 puzzle.
+    EXPECT_EQ(r.exitCode, 1);
+    ASSERT_EQ(r.lines().size(), 1u);
+    EXPECT_EQ(r.lines()[0], "1 Testen 69867 Setzen 7763 Zurücknehmen 7762 Lösungen 1");
+    const auto fast = runCli("count --fast --limit 7",
+                             kHard + "\n" + kEasy.substr(0, 27) + std::string(54, '.') + "\n");
+    EXPECT_EQ(fast.exitCode, 0);
+    EXPECT_EQ(fast.out, "1\n7\n");
+}
+
+TEST(CliCount, AClashIsReportedNotCounted) {
+    const std::string clash = "55" + tavo::testing::kPuzzle.substr(2);
+    for (const char* args : {"count", "count --fast", "solve", "rate"}) {
+        const auto r = runCli(args, clash + "\n");
+        EXPECT_EQ(r.exitCode, 0) << args;
+        EXPECT_EQ(r.out, "Widerspruch in den Vorgaben\n") << args;
+    }
+}
+
+// --- input and exit codes ---------------------------------------------------------------
+
+TEST(CliInput, ABadLineIsReportedWithItsNumberAndTheBatchGoesOn) {
+    const std::string input =
+        tavo::testing::kPuzzle + "\n" + "12345 keine Zeile\n" + "\n" + kEasy + "\n";
+    const auto r = runCli("count --fast", input);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "1\n1\n");
+    EXPECT_NE(r.err.find("Zeile 2"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Zeile 3"), std::string::npos) << r.err;
+}
+
+TEST(CliInput, ReadsGridsFramesAndPuzzleFiles) {
+    // Nine rows with a frame, as forums print them.
+    std::string framed = "Code:\n";
+    for (int r = 0; r < 9; ++r) {
+        if (r % 3 == 0) framed += "+-------+-------+-------+\n";
+        std::string row = "|";
+        for (int c = 0; c < 9; ++c) {
+            const char ch = kEasy[static_cast<std::size_t>(9 * r + c)];
+            row += std::string(" ") + (ch == '0' ? '.' : ch);
+            if (c % 3 == 2) row += " |";
+        }
+        framed += row + "\n";
+    }
+    const auto r = runCli("convert --to line", framed);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    std::string expected = kEasy;
+    for (char& ch : expected)
+        if (ch == '0') ch = '.';
+    EXPECT_EQ(r.out, expected + "\n");
+
+    const auto dir = tavo::testing::scratchDir() / "sdk";
+    std::filesystem::create_directories(dir);
+    const auto written = runCli("convert --to sdk -o " + dir.string(), kEasy + "\n");
+    ASSERT_EQ(written.exitCode, 0) << written.err;
+    const auto path = dir / "raetsel-0001.sdk";
+    EXPECT_EQ(written.out, path.string() + "\n");
+    const auto game = tavo::io::readPuzzleFile(tavo::testing::readAll(path));
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->colours[2], tavo::palette::colorGiven);
+    EXPECT_EQ(game->digits[2], 3);
+    EXPECT_EQ(runCli("convert --to line " + path.string()).out, expected + "\n");
+}
+
+TEST(CliInput, WrongUsageEndsWithTwo) {
+    for (const char* args : {"", "zaehlen", "count --order diagonal", "count --gibtsnicht",
+                             "generate --count x", "transform", "booklet"}) {
+        const auto r = runCli(args, tavo::testing::kPuzzle + "\n");
+        EXPECT_EQ(r.exitCode, 2) << args;
+        EXPECT_EQ(r.out, "") << args;
+        EXPECT_NE(r.err.find("tavo-cli: "), std::string::npos) << args;
+    }
+    const auto help = runCli("count --help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("Aufruf: tavo-cli count"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("--limit"), std::string::npos);
+}
+
+// --- generate ---------------------------------------------------------------------------
+
+TEST(CliGenerate, FiftyUniqueMinimalPuzzlesWhateverTheJobs) {
+    const auto one = runCli("generate --count 50 --seed 1 --jobs 1");
+    const auto two = runCli("generate --count 50 --seed 1 --jobs 2");
+    ASSERT_EQ(one.exitCode, 0) << one.err;
+    EXPECT_EQ(one.err, "");
+    EXPECT_EQ(two.out, one.out);
+    const auto puzzles = one.lines();
+    ASSERT_EQ(puzzles.size(), 50u);
+    EXPECT_EQ(std::set<std::string>(puzzles.begin(), puzzles.end()).size(), 50u);
+    for (const auto& p : puzzles) {
+        ASSERT_EQ(p.size(), 81u);
+        expectUniqueAndMinimal(p);
+    }
+}
+
+TEST(CliGenerate, SymmetricPuzzlesKeepTheirPairs) {
+    const auto r = runCli("generate --count 6 --seed 2 --symmetry rotate180 --jobs 2");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.lines().size(), 6u);
+    for (const auto& p : r.lines()) {
+        for (int k = 0; k < 81; ++k)
+            EXPECT_EQ(p[static_cast<std::size_t>(k)] == '.',
+                      p[static_cast<std::size_t>(80 - k)] == '.')
+                << p;
+        expectUniqueAndMinimal(p, true);
+    }
+}
+
+TEST(CliGenerate, TheRatingFilterAgreesWithRate) {
+    const auto r = runCli("generate --count 4 --seed 3 --passes 8..10 --max-givens 25");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_EQ(r.lines().size(), 4u);
+    std::string puzzles;
+    for (const auto& p : r.lines()) {
+        EXPECT_LE(81 - std::count(p.begin(), p.end(), '.'), 25);
+        puzzles += p + "\n";
+    }
+    const auto rated = runCli("rate --json", puzzles);
+    ASSERT_EQ(rated.lines().size(), 4u);
+    for (const auto& line : rated.lines()) {
+        EXPECT_EQ(jsonField(line, "solved_by_singles"), "true") << line;
+        const int passes = std::stoi(jsonField(line, "passes"));
+        EXPECT_GE(passes, 8);
+        EXPECT_LE(passes, 10);
+    }
+    const auto beyond = runCli("generate --count 2 --seed 3 --beyond-singles --json");
+    ASSERT_EQ(beyond.lines().size(), 2u);
+    for (const auto& line : beyond.lines())
+        EXPECT_EQ(jsonField(line, "solved_by_singles"), "false") << line;
+}
+
+TEST(CliGenerate, SmallShapes) {
+    for (const char* shape : {"4x4", "6x6", "6x6-doppelt"}) {
+        const auto r = runCli(std::string("generate --count 3 --seed 5 --shape ") + shape);
+        ASSERT_EQ(r.exitCode, 0) << shape << r.err;
+        ASSERT_EQ(r.lines().size(), 3u);
+        std::string lines;
+        for (const auto& p : r.lines()) lines += p + "\n";
+        EXPECT_EQ(runCli(std::string("count --fast --shape ") + shape, lines).out, "1\n1\n1\n");
+    }
+}
+
+// --- rate -------------------------------------------------------------------------------
+
+// Answers Yes to "once more?" and No to the hand-over, and notes the digits at each report.
+class RatingHost : public tavo::testing::FakeHost {
+public:
+    const tavo::Workbench* wb = nullptr;
+    std::vector<int> filled;
+    std::string analysis;
+    tavo::MessageAnswer showMessage(tavo::MessageIcon icon, const std::string& title,
+                                    const std::string& text,
+                                    tavo::MessageButtons buttons) override {
+        FakeHost::showMessage(icon, title, text, buttons);
+        if (title == "Tavo2.3") analysis = text;
+        if (title != "zum Schwierigkeitsgrad:") return tavo::MessageAnswer::Ok;
+        int n = 0;
+        for (int k = 0; k < 81; ++k) n += wb->board.cellValue(k) != 0;
+        filled.push_back(n);
+        return icon == tavo::MessageIcon::Exclamation ? tavo::MessageAnswer::No
+                                                      : tavo::MessageAnswer::Yes;
+    }
+};
+
+TEST(CliRate, AgreesWithTheWindowsStrategicSolverAndShortAnalysis) {
+    for (const std::string& board :
+         {kEasy, kHard, tavo::testing::kPuzzle,
+          std::string("4.....8.5.3..........7......2.....6.....8.4......1......."
+                      "6.3.7.5..2.....1.4......")}) {
+        SCOPED_TRACE(board);
+        RatingHost host;
+        tavo::Workbench wb(host);
+        host.wb = &wb;
+        tavo::testing::placeGivens(wb, board);
+        wb.checkGivens();
+        wb.candidateGridOn();
+        wb.combCandidates();
+        wb.assistant().shortAnalysis();
+        int start = 0;
+        for (int k = 0; k < 81; ++k) start += wb.board.cellValue(k) != 0;
+        wb.assistant().strategicSolve();
+
+        const auto r = runCli("rate --json", board + "\n");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        const std::string json = r.lines().at(0);
+        EXPECT_EQ(jsonField(json, "passes"), std::to_string(host.filled.size()));
+        std::string perPass = "[";
+        for (std::size_t i = 0; i < host.filled.size(); ++i)
+            perPass +=
+                (i ? "," : "") + std::to_string(host.filled[i] - (i ? host.filled[i - 1] : start));
+        EXPECT_EQ(jsonField(json, "placed_per_pass"), perPass + "]");
+        EXPECT_EQ(jsonField(json, "solved_by_singles"),
+                  host.filled.back() == 81 ? "true" : "false");
+        EXPECT_NE(host.analysis.find("Es gibt " + jsonField(json, "naked_singles") + " Einsiedler"),
+                  std::string::npos)
+            << host.analysis;
+        EXPECT_NE(host.analysis.find("in " + jsonField(json, "hidden_singles") + " Streifen"),
+                  std::string::npos)
+            << host.analysis;
+    }
+}
+
+// --- construction and transformations ---------------------------------------------------
+
+TEST(CliConstruct, CompleteGivesAUniquePuzzleAndReduceAMinimalOne) {
+    const auto completed = runCli("complete --seed 4", std::string(81, '.') + "\n" + kEasy + "\n");
+    ASSERT_EQ(completed.exitCode, 0) << completed.err;
+    ASSERT_EQ(completed.lines().size(), 2u);
+    IndependentSolver solver;
+    EXPECT_EQ(solver.count(completed.lines()[0], 2), 1);
+    EXPECT_EQ(completed.lines()[1], runCli("convert --to line", kEasy + "\n").lines()[0]);
+    EXPECT_EQ(runCli("complete --seed 4", std::string(81, '.') + "\n").out,
+              completed.lines()[0] + "\n");
+
+    const auto reduced = runCli("reduce --seed 9", kEasy + "\n" + std::string(81, '.') + "\n");
+    ASSERT_EQ(reduced.lines().size(), 2u);
+    const std::string minimal = reduced.lines()[0];
+    expectUniqueAndMinimal(minimal);
+    for (int k = 0; k < 81; ++k)
+        if (minimal[static_cast<std::size_t>(k)] != '.')
+            EXPECT_EQ(minimal[static_cast<std::size_t>(k)], kEasy[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(reduced.lines()[1], "nicht eindeutig lösbar");
+}
+
+TEST(CliTransform, StepsRunInTheOrderGiven) {
+    const std::string one = "5" + std::string(80, '.');
+    EXPECT_EQ(runCli("transform --rotate 90", one + "\n").out,
+              "........5" + std::string(72, '.') + "\n");
+    // Mirror first, then the permutation, then a row swap: the order matters.
+    const auto r =
+        runCli("transform --mirror vertical --permute 912345678 --swap-rows 1,3", one + "\n");
+    EXPECT_EQ(r.out, std::string(18, '.') + "........4" + std::string(54, '.') + "\n");
+    const auto back =
+        runCli("transform --rotate 90 --rotate 180 --rotate 90", tavo::testing::kPuzzle + "\n");
+    EXPECT_EQ(back.out, runCli("convert --to line", tavo::testing::kPuzzle + "\n").out);
+}
+
+// --- booklet ----------------------------------------------------------------------------
+
+int pageObjects(const std::string& pdf) {
+    int pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos;
+         at = pdf.find("/Type /Page", at + 1))
+        pages += pdf.compare(at, 12, "/Type /Pages") != 0;
+    return pages;
+}
+
+TEST(CliBooklet, PuzzlePagesThenSolutionPages) {
+    const auto generated = runCli("generate --count 5 --seed 6");
+    ASSERT_EQ(generated.lines().size(), 5u);
+    const auto pdf = tavo::testing::scratchDir() / "heft.pdf";
+    const auto r = runCli("booklet --per-page 4 --solutions --title Rätselheft -o " + pdf.string(),
+                          generated.out);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string bytes = tavo::testing::readAll(pdf);
+    ASSERT_EQ(bytes.substr(0, 5), "%PDF-");
+    // Two pages of puzzles (4 + 1), two of solutions.
+    EXPECT_EQ(pageObjects(bytes), 4);
+    const auto six = runCli("booklet --per-page 6 -o " + pdf.string(), generated.out);
+    ASSERT_EQ(six.exitCode, 0) << six.err;
+    EXPECT_EQ(pageObjects(tavo::testing::readAll(pdf)), 1);
+}
+
+}  // namespace
