@@ -22,8 +22,8 @@ public:
     bool nothingToDo = false;
 
     void yield() override {
-        if (solutionLimit > 0 && wb->solutionCount >= solutionLimit && wb->stopRequested == 0) {
-            wb->stopRequested = 1;
+        if (solutionLimit > 0 && wb->solutionCount() >= solutionLimit && wb->stopRequested() == 0) {
+            wb->stopComputation();
             limitReached = true;
         }
     }
@@ -38,7 +38,7 @@ public:
         if (title == "Tavo2.3") analysis = text;
         if (title == "zum Schwierigkeitsgrad:") {
             int filled = 0;
-            for (int k = 0; k < 81; ++k) filled += wb->board.cellValue(k) != 0;
+            for (int k = 0; k < 81; ++k) filled += wb->board().cellValue(k) != 0;
             filledAtReport.push_back(filled);
             // Once more after a pass that placed digits; no hand-over to backtracking.
             return icon == MessageIcon::Exclamation ? MessageAnswer::No : MessageAnswer::Yes;
@@ -69,7 +69,7 @@ bool EngineSession::load(const Puzzle& puzzle) {
     host_->reset();
     host_->clock = host_->NullHost::now();
     Workbench& wb = *wb_;
-    wb.stopRequested = 1;
+    wb.stopComputation();
     // A rating leaves the candidate grid on; the next puzzle starts without it.
     if (wb.cellsLocked()) wb.candidateGridOff();
     const Shape& s = puzzle.shape;
@@ -83,22 +83,21 @@ bool EngineSession::load(const Puzzle& puzzle) {
         wb.cmd6r1();
         if (s.sixVariant == 1) {
             // The layout a diagonal mirror leaves behind.
-            wb.board.setShape(2, 1);
-            wb.layoutBoard();
+            wb.applyShape(2, 1);
         }
     }
     for (int k = 0; k < 81; ++k)
         if (puzzle.grid[static_cast<std::size_t>(k)] != 0)
             wb.setCell(k, puzzle.grid[static_cast<std::size_t>(k)], CellKind::Given);
     wb.checkGivens();
-    return wb.conflictFound == 0;
+    return wb.conflictFound() == 0;
 }
 
 Puzzle EngineSession::givensOnBoard() const {
     Puzzle p;
     p.shape = {wb_->sizeMode(), wb_->sixVariant()};
     for (int k = 0; k < 81; ++k) {
-        const Cell& cell = wb_->board.cells[static_cast<std::size_t>(k)];
+        const Cell& cell = wb_->board().cells[static_cast<std::size_t>(k)];
         if (cell.kind == CellKind::Given || cell.kind == CellKind::Conflict)
             p.grid[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(cell.digit);
     }
@@ -113,7 +112,7 @@ Counters EngineSession::count(const Puzzle& puzzle, SearchOrderKind order, std::
     }
     Workbench& wb = *wb_;
     wb.selectOrder(order);
-    wb.showSolutions = false;
+    wb.setShowSolutions(false);
     host_->solutionLimit = limit;
     wb.solvePuzzle();
     if (host_->nothingToDo) {
@@ -121,10 +120,10 @@ Counters EngineSession::count(const Puzzle& puzzle, SearchOrderKind order, std::
         c.solutions = 1;
         return c;
     }
-    c.tests = wb.testCount;
-    c.sets = wb.setCount;
-    c.retreats = wb.retreatCount;
-    c.solutions = wb.solutionCount;
+    c.tests = wb.testCount();
+    c.sets = wb.setCount();
+    c.retreats = wb.retreatCount();
+    c.solutions = wb.solutionCount();
     c.limitReached = host_->limitReached;
     return c;
 }
@@ -135,14 +134,14 @@ std::optional<Grid> EngineSession::firstSolution(const Puzzle& puzzle, SearchOrd
     if (clash) return std::nullopt;
     Workbench& wb = *wb_;
     wb.selectOrder(order);
-    wb.showSolutions = true;
+    wb.setShowSolutions(true);
     host_->moreSolutions = MessageAnswer::No;
     wb.solvePuzzle();
-    if (!host_->nothingToDo && wb.solutionCount == 0) return std::nullopt;
+    if (!host_->nothingToDo && wb.solutionCount() == 0) return std::nullopt;
     Grid g{};
     for (int k = 0; k < 81; ++k)
         g[static_cast<std::size_t>(k)] =
-            static_cast<std::uint8_t>(wb.board.cells[static_cast<std::size_t>(k)].digit);
+            static_cast<std::uint8_t>(wb.board().cells[static_cast<std::size_t>(k)].digit);
     return g;
 }
 
@@ -178,7 +177,7 @@ RateReport EngineSession::rate(const Puzzle& puzzle) {
     }
     Workbench& wb = *wb_;
     int filled = 0;
-    for (int k = 0; k < 81; ++k) filled += wb.board.cellValue(k) != 0;
+    for (int k = 0; k < 81; ++k) filled += wb.board().cellValue(k) != 0;
     // The short analysis counts on the candidate grid of the start position.
     wb.candidateGridOn();
     wb.combCandidates();

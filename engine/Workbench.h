@@ -139,6 +139,11 @@ public:
     void cmd6r1();
     void cmd6r12();
     void layoutBoard();
+    // Lays the board out in a shape and box layout as an opened file would.
+    void applyShape(int sizeMode, int sixVariant) {
+        board_.setShape(sizeMode, sixVariant);
+        layoutBoard();
+    }
 
     // --- transformations ------------------------------------------------------------------
     Transformations& transformations() { return transformations_; }

@@ -141,14 +141,14 @@ std::string windowCount(const CountCase& c) {
         wb.checkGivens();
     }
     wb.selectOrder(c.order);
-    wb.showSolutions = false;
+    wb.setShowSolutions(false);
     host.onYield = [&wb, &c](long) {
-        if (c.limit > 0 && wb.solutionCount >= c.limit) wb.stopRequested = 1;
+        if (c.limit > 0 && wb.solutionCount() >= c.limit) wb.stopComputation();
     };
     wb.solvePuzzle();
-    return std::to_string(wb.solutionCount) + " Testen " + std::to_string(wb.testCount) +
-           " Setzen " + std::to_string(wb.setCount) + " Zurücknehmen " +
-           std::to_string(wb.retreatCount) + " Lösungen " + std::to_string(wb.solutionCount);
+    return std::to_string(wb.solutionCount()) + " Testen " + std::to_string(wb.testCount()) +
+           " Setzen " + std::to_string(wb.setCount()) + " Zurücknehmen " +
+           std::to_string(wb.retreatCount()) + " Lösungen " + std::to_string(wb.solutionCount());
 }
 
 TEST_P(CliCount, CountersEqualTheWindowEngine) {
@@ -336,7 +336,7 @@ public:
         if (title == "Tavo2.3") analysis = text;
         if (title != "zum Schwierigkeitsgrad:") return tavo::MessageAnswer::Ok;
         int n = 0;
-        for (int k = 0; k < 81; ++k) n += wb->board.cellValue(k) != 0;
+        for (int k = 0; k < 81; ++k) n += wb->board().cellValue(k) != 0;
         filled.push_back(n);
         return icon == tavo::MessageIcon::Exclamation ? tavo::MessageAnswer::No
                                                       : tavo::MessageAnswer::Yes;
@@ -358,7 +358,7 @@ TEST(CliRate, AgreesWithTheWindowsStrategicSolverAndShortAnalysis) {
         wb.combCandidates();
         wb.assistant().shortAnalysis();
         int start = 0;
-        for (int k = 0; k < 81; ++k) start += wb.board.cellValue(k) != 0;
+        for (int k = 0; k < 81; ++k) start += wb.board().cellValue(k) != 0;
         wb.assistant().strategicSolve();
 
         const auto r = runCli("rate --json", board + "\n");

@@ -89,9 +89,9 @@ TEST(FastSolver, CountsAsTheWindowEngineWithGivensTakenAway) {
         tavo::Workbench wb(host);
         tavo::testing::placeGivens(wb, board);
         wb.selectOrder(tavo::SearchOrderKind::Minimal);
-        wb.showSolutions = false;
+        wb.setShowSolutions(false);
         wb.solvePuzzle();
-        EXPECT_EQ(solver.countSolutions(gridOf(board), 0), wb.solutionCount) << board;
+        EXPECT_EQ(solver.countSolutions(gridOf(board), 0), wb.solutionCount()) << board;
     }
 }
 
@@ -211,7 +211,7 @@ public:
         FakeHost::showMessage(icon, title, text, buttons);
         if (title != "zum Schwierigkeitsgrad:") return tavo::MessageAnswer::Ok;
         int filled = 0;
-        for (int k = 0; k < 81; ++k) filled += wb->board.cellValue(k) != 0;
+        for (int k = 0; k < 81; ++k) filled += wb->board().cellValue(k) != 0;
         filledAtReport.push_back(filled);
         return icon == tavo::MessageIcon::Exclamation ? tavo::MessageAnswer::No
                                                       : tavo::MessageAnswer::Yes;
