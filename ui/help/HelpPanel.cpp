@@ -75,6 +75,16 @@ HelpPanel::HelpPanel(Workbench& workbench, CommandRunner& commands, const Scale&
 
 void HelpPanel::render(unsigned) {}
 
+void HelpPanel::applyScale() {
+    const Scale& scale = scale_;
+    info_->setFont(scale.font(8, info_->font()));
+    page_->setFontFactor(15.0 * scale.horizontal());
+    // The topic is laid out again in the new font sizes where the reader is.
+    const int value = scroll_->value();
+    drawTopic();
+    scroll_->setValue(value);
+}
+
 void HelpPanel::connectInfoButtons(const QWidget& area) {
     for (int topic = 0; topic < kTopicCount; ++topic) {
         auto* button = area.findChild<QAbstractButton*>(QStringLiteral("cmdInfo(%1)").arg(topic));

@@ -261,11 +261,16 @@ void QuickEntryPanel::slide(const std::function<QPoint(int step)>& positionAt) {
     }
 }
 
-void QuickEntryPanel::fitToBoard() {
+void QuickEntryPanel::fitToBoard(QSize oldBoard) {
     const bool hidden = pos() == QPoint(-width(), -height());
     resize(static_cast<int>(std::lround(board_.width() * kWidthOfBoard)),
            static_cast<int>(std::lround(board_.height() * kHeightOfBoard)));
-    if (hidden) move(-width(), -height());
+    if (hidden) {
+        move(-width(), -height());
+    } else if (oldBoard.width() > 0 && oldBoard.height() > 0) {
+        move(static_cast<int>(std::lround(x() * double(board_.width()) / oldBoard.width())),
+             static_cast<int>(std::lround(y() * double(board_.height()) / oldBoard.height())));
+    }
 }
 
 QRect QuickEntryPanel::panelRect(double left, double top, double width, double height) const {
@@ -354,7 +359,8 @@ void QuickEntryPanel::startDrag() {
 }
 
 bool QuickEntryPanel::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == &board_ && e->type() == QEvent::Resize) fitToBoard();
+    if (watched == &board_ && e->type() == QEvent::Resize)
+        fitToBoard(static_cast<QResizeEvent*>(e)->oldSize());
     return false;
 }
 

@@ -11,6 +11,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <cmath>
 
 #include "painting/AppIcon.h"
 #include "ui/board/BoardDropTarget.h"
@@ -46,22 +47,47 @@ constexpr Place kTabs{7300, 2200, 4700, 5940};
 
 constexpr int kPointsTickMs = 6000;
 constexpr unsigned kEverything = ~0u;
+// Below this the layout no longer holds every control in reach.
+constexpr QSize kMinimumSize(1024, 600);
+// Heights the help panel takes: beside the tab pages, on the start screen, and enlarged.
+constexpr double kHelpHeights[] = {HelpPanel::kSmallHeight, StartScreenView::kEnlargedHelpHeight,
+                                   HelpPanel::kLargeHeight};
 
-QSize screenSize() {
+QRect openingGeometry() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize(1024, 768);
+    const QRect available =
+        screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kMinimumSize);
+    return QRect(available.topLeft(), available.size().expandedTo(kMinimumSize));
+}
+
+// Until the window has its area, the panels are built for the area it will have open, less
+// a guess at the height of the menus and the toolbar; the first resize corrects it.
+Scale openingScale() {
+    constexpr int kMenuAndToolBarEstimate = 70;
+    const QRect opening = openingGeometry();
+    return Scale(QSize(opening.width(), opening.height() - kMenuAndToolBarEstimate));
+}
+
+// The help panel's height in layout units, as the nearest of the heights it takes.
+double helpHeightUnits(int pixels, const Scale& s) {
+    const double units = pixels / s.vertical();
+    double nearest = kHelpHeights[0];
+    for (double h : kHelpHeights)
+        if (std::abs(h - units) < std::abs(nearest - units)) nearest = h;
+    return nearest;
 }
 
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
-      scale_(screenSize()),
+      scale_(openingScale()),
       host_(*this,
             [this](unsigned mask, const std::array<bool, 81>& cells) { render(mask, cells); }),
       workbench_(host_),
       commands_(workbench_, host_, *this) {
     setObjectName(QStringLiteral("frmTavo"));
+    setMinimumSize(kMinimumSize);
     printing_ = new PrintCommand(workbench_, commands_, *this);
     setWindowIcon(appIcon());
     files_ = std::make_unique<FileCommands>(workbench_, host_);
@@ -77,8 +103,7 @@ MainWindow::MainWindow(QWidget* parent)
             [this] { perform([this] { workbench_.pointsTick(); }); });
     pointsTimer_->start(kPointsTickMs);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->availableGeometry());
+    setGeometry(openingGeometry());
     startUp();
     std::array<bool, 81> allCells;
     allCells.fill(true);
@@ -102,9 +127,10 @@ WindowCommands MainWindow::windowCommands() {
 
 void MainWindow::buildCentralArea() {
     auto* central = new QWidget(this);
-    central->setFont(scale_.font(8, central->font()));
+    central->setObjectName(QStringLiteral("CentralArea"));
     setCentralWidget(central);
-    auto place = [this](QWidget* w, const Place& a) { w->setGeometry(scale_.rect(a)); };
+    places_.setFont(central, 8, scale_);
+    auto place = [this](QWidget* w, const Place& a) { places_.place(w, a, scale_); };
 
     gameControls_ = new GameControlsFrame(workbench_, commands_, scale_, central);
     place(gameControls_, kGameControls);
@@ -121,7 +147,7 @@ void MainWindow::buildCentralArea() {
     givenCount_->setReadOnly(true);
     givenCount_->setFocusPolicy(Qt::NoFocus);
     givenCount_->setAlignment(Qt::AlignCenter);
-    givenCount_->setFont(scale_.font(10, givenCount_->font()));
+    places_.setFont(givenCount_, 10, scale_);
     place(givenCount_, kGivenCount);
 
     selectors_ = new SelectorBoxes(workbench_, commands_, scale_, *board_, central);
@@ -130,7 +156,7 @@ void MainWindow::buildCentralArea() {
     place(points_, kPointsBar);
 
     help_ = new HelpPanel(workbench_, commands_, scale_, central);
-    place(help_, kHelpPanel);
+    help_->setGeometry(scale_.rect(kHelpPanel));
 
     tabs_ = new QTabWidget(central);
     tabs_->setObjectName(QStringLiteral("Regkarte"));
@@ -159,6 +185,29 @@ void MainWindow::buildCentralArea() {
 void MainWindow::startUp() {
     workbench_.candidateGridOff();
     workbench_.startScreen().enter();
+}
+
+void MainWindow::relayout() {
+    if (!startScreen_) return;
+    const Scale fresh(centralWidget()->size());
+    if (fresh == scale_) return;
+    // The help panel keeps whichever of its heights it has.
+    Place help = kHelpPanel;
+    help.height = helpHeightUnits(help_->height(), scale_);
+    scale_ = fresh;
+    places_.apply(scale_);
+    help_->setGeometry(scale_.rect(help));
+    // The board's own parts first: the boxes around it follow its cells.
+    board_->applyScale();
+    candidateGrid_->applyScale();
+    groupHeaders_->applyScale();
+    selectors_->applyScale();
+    gameControls_->applyScale();
+    points_->applyScale();
+    help_->applyScale();
+    handTools_->applyScale();
+    algorithms_->applyScale();
+    startScreen_->applyScale();
 }
 
 void MainWindow::perform(const std::function<void()>& operation) {
@@ -252,6 +301,7 @@ void MainWindow::transform(const std::function<void()>& command) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == centralWidget() && e->type() == QEvent::Resize) relayout();
     // Whatever the user does next, a click, a key of a menu or a drop, must not find the
     // digit typed into a cell still unentered.
     if (isUserCommand(watched, e)) commitPendingEntry();

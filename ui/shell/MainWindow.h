@@ -86,8 +86,12 @@ private:
     // What the menus, the toolbar and the board ask of the window.
     WindowCommands windowCommands();
     void renderTexts();
+    // Takes the layout factors from the area below the menus and the toolbar and lays every
+    // panel out again for them.
+    void relayout();
 
     Scale scale_;
+    ScaledPlaces places_;
     QtHost host_;
     Workbench workbench_;
     CommandRunner commands_;
