@@ -80,7 +80,11 @@ HandToolsPage::HandToolsPage(Workbench& workbench, CommandRunner& commands, cons
 }
 
 void HandToolsPage::applyScale() {
-    places_.apply(scale_);
+    const Scale& s = scale_;
+    places_.apply(s);
+    // A coloured button keeps the font it had when its colour was set; it follows the page.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->property("fill").isValid()) b->setFont(s.font(8, b->font()));
     for (QPushButton* b : {undo_, redo_})
         b->setIconSize(QSize(b->height() * 3 / 5, b->height() * 3 / 5));
     highlights_->applyScale();
