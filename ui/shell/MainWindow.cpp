@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -88,6 +90,8 @@ MainWindow::MainWindow(QWidget* parent)
       commands_(workbench_, host_, *this) {
     setObjectName(QStringLiteral("frmTavo"));
     setMinimumSize(kMinimumSize);
+    // Files dragged from a file manager land here wherever no control takes them.
+    setAcceptDrops(true);
     printing_ = new PrintCommand(workbench_, commands_, *this);
     setWindowIcon(appIcon());
     files_ = std::make_unique<FileCommands>(workbench_, host_);
@@ -267,6 +271,42 @@ bool MainWindow::isUserCommand(QObject* watched, QEvent* e) const {
     }
 }
 
+void MainWindow::openPuzzleFile(const QString& path) {
+    if (workbench_.startScreen().shown()) {
+        perform([this] { workbench_.startScreen().startWithoutPuzzle(); });
+        quickEntry_->slideOut();
+    }
+    perform([&] { files_->openFile(path.toStdString()); });
+}
+
+bool MainWindow::fileDragEvent(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::DragEnter && e->type() != QEvent::DragMove &&
+        e->type() != QEvent::Drop)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* drag = static_cast<QDropEvent*>(e);
+    const QMimeData* mime = drag->mimeData();
+    if (!widget || widget->window() != this || !mime || !mime->hasUrls()) return false;
+    QString file;
+    for (const QUrl& url : mime->urls())
+        if (url.isLocalFile()) {
+            file = url.toLocalFile();
+            break;
+        }
+    if (file.isEmpty()) return false;
+    // Taken when "Spiel öffnen" could run, and on the start screen.
+    if (!workbench_.startScreen().shown() && !workbench_.controls.enabled(Control::toolbarBoard)) {
+        drag->ignore();
+        return true;
+    }
+    drag->setDropAction(Qt::CopyAction);
+    drag->accept();
+    // Opened once the drop is over: the file manager is not kept waiting on a message box.
+    if (e->type() == QEvent::Drop)
+        QTimer::singleShot(0, this, [this, file] { openPuzzleFile(file); });
+    return true;
+}
+
 void MainWindow::renderTexts() {
     setWindowTitle(QString::fromStdString(workbench_.caption));
     const QString count = QString::fromStdString(workbench_.text1);
@@ -305,6 +345,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     // Whatever the user does next, a click, a key of a menu or a drop, must not find the
     // digit typed into a cell still unentered.
     if (isUserCommand(watched, e)) commitPendingEntry();
+    if (fileDragEvent(watched, e)) return true;
     // Ctrl shortcuts belong to the menus ("Schnelleingabe" is Ctrl+Z), also while a cell or
     // a quick-entry line has the focus.
     if (e->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) &&
