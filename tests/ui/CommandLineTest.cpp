@@ -3,14 +3,18 @@
 // it), and --help and --version answered in German without a window.
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDropEvent>
 #include <QFileDialog>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "WindowTestSupport.h"
 #include "io/PuzzleFile.h"
 #include "ui/shell/AppSetup.h"
+#include "ui/shell/MainWindow.h"
 
 namespace {
 
@@ -64,6 +68,7 @@ private slots:
     void helpAndVersionInGerman_data();
     void helpAndVersionInGerman();
     void parsesOneFileAndRefusesUnknownOptions();
+    void droppedFileOpensThePuzzle();
 
 private:
     QTemporaryDir dir_;
@@ -160,6 +165,39 @@ void CommandLineTest::parsesOneFileAndRefusesUnknownOptions() {
     QVERIFY(unknown.text.startsWith(QStringLiteral("tavo: unbekannte Option „farbe“")));
     QCOMPARE(parseCommandLine({"tavo", "a.sdk", "b.sdk"}).action, CommandLine::Action::Error);
     QCOMPARE(parseCommandLine({"tavo"}).file, QString());
+}
+
+void CommandLineTest::droppedFileOpensThePuzzle() {
+    QVERIFY(dir_.isValid());
+    const QString path = dir_.filePath(QStringLiteral("gezogen.sdk"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(sampleFile()));
+    file.close();
+
+    tavo::ui::MainWindow window;
+    std::vector<tavo::testing::RecordedMessage> messages;
+    tavo::testing::recordMessages(window, messages);
+    tavo::ui::QuickEntryPanel::setSlideStepPause(0);
+    QVERIFY(tavo::testing::showActive(window));
+    // Dropped from a file manager on the start screen, onto a board cell.
+    QWidget* cell = tavo::testing::widgetNamed(window, QStringLiteral("txtFeld(40)"));
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(path)});
+    const QPoint at = cell->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cell, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cell, &drop);
+    QVERIFY(drop.isAccepted());
+    QTRY_VERIFY(!window.workbench().startScreen().shown());
+    QTRY_COMPARE(window.windowTitle(), QStringLiteral("Tavo2.3   ") + path);
+    QCOMPARE(window.workbench().page, tavo::Page::HandTools);
+    for (int k = 0; k < 81; ++k)
+        QCOMPARE(window.workbench().board.cells[static_cast<std::size_t>(k)].digit,
+                 kGivens[k] - '0');
+    QVERIFY(messages.empty());
 }
 
 QTEST_MAIN(CommandLineTest)

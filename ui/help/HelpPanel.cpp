@@ -10,6 +10,7 @@
 #include "ui/help/HelpTopics.h"
 #include "ui/shell/CommandRunner.h"
 #include "ui/shell/Scale.h"
+#include "painting/SharpPixmap.h"
 
 namespace tavo::ui {
 
@@ -20,7 +21,7 @@ constexpr int kScrollMaximum = 3400;
 
 // Two small triangles, one up and one down: the panel grows or shrinks.
 QIcon sizeSwitchIcon() {
-    QPixmap pixmap(16, 32);
+    QPixmap pixmap = sharpPixmap(16, 32);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);

@@ -16,6 +16,7 @@
 #include "ui/shell/CommandRunner.h"
 #include "ui/shell/ControlBindings.h"
 #include "ui/shell/Scale.h"
+#include "painting/SharpPixmap.h"
 
 namespace tavo::ui {
 
@@ -87,7 +88,7 @@ constexpr Place kOrderText{120, 280, 3960, 340};
 
 // A red octagon: the stop sign of "anhalten".
 QIcon stopIcon() {
-    QPixmap pixmap(32, 32);
+    QPixmap pixmap = sharpPixmap(32, 32);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -105,7 +106,7 @@ QIcon stopIcon() {
 
 // A counter display being wiped: a white box with a red cross over it.
 QIcon clearCountersIcon() {
-    QPixmap pixmap(32, 32);
+    QPixmap pixmap = sharpPixmap(32, 32);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);

@@ -12,6 +12,7 @@
 #include "ui/panels/UnitPicture.h"
 #include "ui/shell/CommandRunner.h"
 #include "ui/shell/Scale.h"
+#include "painting/SharpPixmap.h"
 
 namespace tavo::ui {
 
@@ -42,7 +43,7 @@ enum class Torch { Down, Right, Spot };
 // round spot of light of the box selectors.
 QIcon torchIcon(Torch kind, bool lit) {
     constexpr int side = 48;
-    QPixmap pixmap(side, side);
+    QPixmap pixmap = sharpPixmap(side, side);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);

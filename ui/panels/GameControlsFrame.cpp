@@ -13,6 +13,7 @@
 #include "ui/shell/CommandRunner.h"
 #include "ui/shell/ControlBindings.h"
 #include "ui/shell/Scale.h"
+#include "painting/SharpPixmap.h"
 
 namespace tavo::ui {
 
@@ -86,7 +87,7 @@ QIcon clearIcon(Clears which) {
         CellKind::Given, CellKind::Free, CellKind::Set,  CellKind::Free,  CellKind::Given,
         CellKind::Free,  CellKind::Set,  CellKind::Free, CellKind::Given,
     };
-    QPixmap pixmap(3 * kCell + 2, 3 * kCell + 2);
+    QPixmap pixmap = sharpPixmap(3 * kCell + 2, 3 * kCell + 2);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);

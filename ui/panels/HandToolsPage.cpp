@@ -12,6 +12,7 @@
 #include "ui/panels/HighlightPanel.h"
 #include "ui/shell/CommandRunner.h"
 #include "ui/shell/Scale.h"
+#include "painting/SharpPixmap.h"
 
 namespace tavo::ui {
 
@@ -27,7 +28,7 @@ constexpr int kPalestShade = 25;
 // A plain arrow for the undo and redo buttons.
 QIcon arrowIcon(bool pointsLeft) {
     constexpr int side = 64;
-    QPixmap pixmap(side, side);
+    QPixmap pixmap = sharpPixmap(side, side);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);

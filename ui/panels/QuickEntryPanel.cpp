@@ -20,6 +20,8 @@
 #include "ui/board/BoardDropTarget.h"
 #include "ui/board/BoardView.h"
 #include "ui/shell/CommandRunner.h"
+#include "io/TextImport.h"
+#include "painting/SharpPixmap.h"
 
 namespace tavo::ui {
 
@@ -62,7 +64,7 @@ QFont withPixelSize(QFont font, double pixels) {
 
 // A thick arrow pointing left, from the board to the lines.
 QIcon arrowIcon(QSize size) {
-    QPixmap pixmap(size);
+    QPixmap pixmap = sharpPixmap(size.width(), size.height());
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -79,7 +81,7 @@ QIcon arrowIcon(QSize size) {
 
 // A small board, struck through: the board is cleared.
 QIcon clearBoardIcon(QSize size) {
-    QPixmap pixmap(size);
+    QPixmap pixmap = sharpPixmap(size.width(), size.height());
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
