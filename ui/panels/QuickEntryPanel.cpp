@@ -20,7 +20,6 @@
 #include "ui/board/BoardDropTarget.h"
 #include "ui/board/BoardView.h"
 #include "ui/shell/CommandRunner.h"
-#include "io/TextImport.h"
 #include "painting/SharpPixmap.h"
 
 namespace tavo::ui {
