@@ -80,10 +80,9 @@ void HelpPanel::applyScale() {
     const Scale& scale = scale_;
     info_->setFont(scale.font(8, info_->font()));
     page_->setFontFactor(15.0 * scale.horizontal());
-    // The topic is laid out again in the new font sizes where the reader is.
-    const int value = scroll_->value();
-    drawTopic();
-    scroll_->setValue(value);
+    // The new factor comes with a new width: the panel's next resize lays the topic out
+    // again in the new font sizes, once.
+    laidOutWidth_ = -1;
 }
 
 void HelpPanel::connectInfoButtons(const QWidget& area) {

@@ -199,6 +199,7 @@ void MainWindow::relayout() {
     Place help = kHelpPanel;
     help.height = helpHeightUnits(help_->height(), scale_);
     scale_ = fresh;
+    help_->applyScale();
     places_.apply(scale_);
     help_->setGeometry(scale_.rect(help));
     // The board's own parts first: the boxes around it follow its cells.
@@ -208,7 +209,6 @@ void MainWindow::relayout() {
     selectors_->applyScale();
     gameControls_->applyScale();
     points_->applyScale();
-    help_->applyScale();
     handTools_->applyScale();
     algorithms_->applyScale();
     startScreen_->applyScale();
