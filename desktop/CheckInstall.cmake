@@ -8,7 +8,8 @@ if(NOT result EQUAL 0)
 endif()
 string(REPLACE "," ";" SIZES "${SIZES}")
 set(expected bin/tavo share/applications/tavo.desktop
-  share/icons/hicolor/scalable/apps/tavo.svg)
+  share/icons/hicolor/scalable/apps/tavo.svg share/mime/packages/tavo.xml
+  share/metainfo/${METAINFO})
 foreach(size ${SIZES})
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/tavo.png)
 endforeach()

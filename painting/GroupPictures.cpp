@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "engine/Types.h"
+#include "painting/SharpPixmap.h"
 
 namespace tavo::ui {
 
@@ -36,7 +37,7 @@ void drawTable(QPainter& p, bool withSums) {
 }  // namespace
 
 QIcon groupHeadersIcon() {
-    QPixmap pixmap(kSide, kSide);
+    QPixmap pixmap = sharpPixmap(kSide, kSide);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     drawTable(p, true);
@@ -49,7 +50,7 @@ QIcon groupHeadersIcon() {
 }
 
 QIcon clearHeadersIcon() {
-    QPixmap pixmap(kSide, kSide);
+    QPixmap pixmap = sharpPixmap(kSide, kSide);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);

@@ -357,8 +357,10 @@ std::vector<int> helpImageNumbers() {
     return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 22};
 }
 
-QPixmap drawHelpImage(int number, QSize size) {
-    QPixmap pixmap(size.expandedTo(QSize(1, 1)));
+QPixmap drawHelpImage(int number, QSize size, qreal devicePixelRatio) {
+    // Drawn at the screen's device pixels, in the picture's own logical size.
+    QPixmap pixmap(size.expandedTo(QSize(1, 1)) * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     switch (number) {

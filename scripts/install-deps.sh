@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core
-  desktop-file-utils
+  desktop-file-utils appstream shared-mime-info qt6-translations-l10n
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -21,8 +21,19 @@ void StartScreen::enter() {
 }
 
 void StartScreen::start() {
+    if (leave()) loadStartPuzzle();
+}
+
+void StartScreen::startWithoutPuzzle() {
+    if (!leave()) return;
+    // The start puzzle would have enabled the toolbar at its end.
+    workbench_.texts_.controls.enable(Control::Toolbar1, true);
+    workbench_.host().changed(Change::Controls);
+}
+
+bool StartScreen::leave() {
     // The button is gone once pressed; a second press that slipped through does nothing.
-    if (!shown_) return;
+    if (!shown_) return false;
     shown_ = false;
     Workbench& wb = workbench_;
     wb.unlockControls();
@@ -31,7 +42,7 @@ void StartScreen::start() {
     for (Page page : {Page::HandTools, Page::Algorithms, Page::HandTools}) wb.setPage(page);
     wb.candidateGridOn();
     wb.candidateGridOff();
-    loadStartPuzzle();
+    return true;
 }
 
 void StartScreen::loadStartPuzzle() {

@@ -32,12 +32,17 @@ public:
     void enter();
     // "Start": unlocks the controls, runs through the tab pages and loads the start puzzle.
     void start();
+    // Passes the start screen as "Start" does, but without the start puzzle: for a puzzle
+    // file that the program opens as it starts.
+    void startWithoutPuzzle();
     void loadStartPuzzle();
 
     // Tests shorten the waits; the program runs them at full length.
     void setFadeWaits(FadeWaits waits) { waits_ = waits; }
 
 private:
+    // The part of "Start" before the start puzzle; false when the screen is already gone.
+    bool leave();
     void fadeInMarks();
     void showGivenCount();
 

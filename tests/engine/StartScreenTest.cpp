@@ -46,6 +46,24 @@ TEST_F(StartScreenFixture, EnteringLocksControlsAndToolbarUntilStart) {
         EXPECT_TRUE(wb.controls().enabled(c)) << "control " << static_cast<int>(c);
 }
 
+// A puzzle file given on the command line passes the start screen without the start puzzle:
+// the controls and the toolbar unlocked, the hand tools in front, the board left empty.
+TEST_F(StartScreenFixture, StartWithoutPuzzleUnlocksAndLeavesTheBoardEmpty) {
+    screen().enter();
+    screen().startWithoutPuzzle();
+    EXPECT_FALSE(screen().shown());
+    for (Control c : kLockedAtStart)
+        EXPECT_TRUE(wb.controls().enabled(c)) << "control " << static_cast<int>(c);
+    EXPECT_EQ(wb.page(), Page::HandTools);
+    EXPECT_FALSE(wb.gridOn());
+    for (int k = 0; k < 81; ++k) EXPECT_EQ(digitAt(k), 0) << "cell " << k;
+    EXPECT_NE(wb.caption(), "Tavo2.3   Starträtsel");
+    // "Start" later finds the screen gone and loads nothing.
+    screen().start();
+    EXPECT_EQ(digitAt(0), 0);
+    EXPECT_TRUE(host.messages.empty());
+}
+
 TEST_F(StartScreenFixture, StartLoadsTheStartPuzzleOnAFreshHandToolsGrid) {
     // Leftovers of the start screen: a typed given and a marked free cell.
     wb.cellFocusLeft(40, "7");

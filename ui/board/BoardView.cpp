@@ -202,6 +202,13 @@ void BoardView::resizeEvent(QResizeEvent* e) {
     layOutCells();
 }
 
+void BoardView::applyScale() {
+    // The cells' font follows the scale even where the board keeps its size.
+    QScopedValueRollback<bool> guard(rendering_, true);
+    laidOutShape_ = -1;
+    layOutCells();
+}
+
 void BoardView::computeCellRects() {
     const int mode = workbench_.sizeMode();
     for (int k = 0; k < Board::kCells; ++k) {

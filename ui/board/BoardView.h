@@ -22,6 +22,8 @@ public:
     BoardView(Workbench& workbench, CommandRunner& commands, const Scale& scale, QWidget* parent);
 
     void render(unsigned dirtyMask, const std::array<bool, 81>& dirtyCells);
+    // Lays the panel out again for the window's current scale.
+    void applyScale();
 
     QLineEdit* cell(int k) const;
     // Where cell k lies on the board of the current shape, in board coordinates.

@@ -73,6 +73,12 @@ CandidateGridView::FrameLook CandidateGridView::lookOf(int c) const {
     return look;
 }
 
+void CandidateGridView::applyScale() {
+    // The marks are measured again in the cells' new font.
+    laidOutShape_ = -1;
+    layOut();
+}
+
 void CandidateGridView::layOut() {
     for (int c = 0; c < Board::kCells; ++c) {
         CellFrame* frame = frames_[static_cast<std::size_t>(c)];

@@ -30,6 +30,8 @@ public:
                       BoardView& board);
 
     void render(unsigned dirtyMask, const std::array<bool, 81>& dirtyCells);
+    // Lays the panel out again for the window's current scale.
+    void applyScale();
 
     CellFrame* frame(int c) const { return frames_[static_cast<std::size_t>(c)]; }
     const Workbench& workbench() const { return workbench_; }

@@ -104,6 +104,13 @@ void GroupHeadersView::renderHeader(HeaderEdit* edit) {
     }
 }
 
+void GroupHeadersView::applyScale() {
+    const QFont font = scale_.font(kFontPoints, board_.parentWidget()->font());
+    for (HeaderEdit* edit : rows_) edit->setFont(font);
+    for (HeaderEdit* edit : columns_) edit->setFont(font);
+    layOut();
+}
+
 void GroupHeadersView::layOut() {
     const QRect board = board_.geometry();
     // The window stretches each axis by its own factor, so a cell is rarely square.

@@ -26,6 +26,8 @@ public:
                      BoardView& board);
 
     void render(unsigned dirtyMask);
+    // Lays the panel out again for the window's current scale.
+    void applyScale();
     HeaderEdit* header(HeaderLine line, int i) const;
     QPushButton* clearButton() const { return clear_; }
 

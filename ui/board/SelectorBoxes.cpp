@@ -77,6 +77,12 @@ void SelectorBoxes::render(unsigned dirtyMask) {
     if (dirtyMask & checks) renderChecks();
 }
 
+void SelectorBoxes::applyScale() {
+    const QFont font = scale_.font(8, board_.parentWidget()->font());
+    for (int i = 1; i <= 19; ++i) boxes_[static_cast<std::size_t>(i)]->setFont(font);
+    layOut();
+}
+
 void SelectorBoxes::layOut() {
     const Scale& s = scale_;
     const QRect board = board_.geometry();

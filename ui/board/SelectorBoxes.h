@@ -24,6 +24,8 @@ public:
 
     // Lays the boxes out along the board's cells; call after the board has rendered.
     void render(unsigned dirtyMask);
+    // Lays the panel out again for the window's current scale.
+    void applyScale();
 
     SelectorBox* box(int i) const { return boxes_[static_cast<std::size_t>(i)]; }
 

@@ -40,8 +40,13 @@ void FileCommands::openGame() {
     if (workbench_.stopRequested() == 0) return;
     const auto chosen = host_.chooseFile(QtHost::FileDialog::Open);
     if (!chosen) return refuseOpen();
-    if (!io::hasSdkSuffix(*chosen)) return;
-    const QString path = QString::fromStdString(*chosen);
+    openFile(*chosen);
+}
+
+void FileCommands::openFile(const std::string& chosen) {
+    if (workbench_.stopRequested() == 0) return;
+    if (!io::hasSdkSuffix(chosen)) return;
+    const QString path = QString::fromStdString(chosen);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return refuseOpen();
     const QByteArray bytes = file.readAll();

@@ -18,6 +18,9 @@ public:
     // Reads and checks the whole file before anything on the board, the history, the page
     // or the visiting order changes.
     void openGame();
+    // Opens the file at `path` as "Spiel öffnen" opens the file chosen in its dialog, with
+    // the same refusals and messages.
+    void openFile(const std::string& path);
 
 private:
     void refuseOpen();

@@ -215,7 +215,7 @@ void HelpPage::showImage(int number, double left, double top, double width, doub
     QLabel* label = image(number);
     if (!label) return;
     place(label, left, top, width, height);
-    label->setPixmap(drawHelpImage(number, label->size()));
+    label->setPixmap(drawHelpImage(number, label->size(), label->devicePixelRatioF()));
 }
 
 int HelpPage::bodyPixelSize() const {

@@ -31,6 +31,9 @@ public:
     void helpMoveDown(double d);
     void helpBold(bool on);
 
+    // A new screen size: the next topic drawn takes its font sizes from this factor.
+    void setFontFactor(double fontFactor) { fontFactor_ = fontFactor; }
+
     // Erases the page, hides every picture and puts the position at the top left.
     void erase();
 

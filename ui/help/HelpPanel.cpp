@@ -10,6 +10,7 @@
 #include "ui/help/HelpTopics.h"
 #include "ui/shell/CommandRunner.h"
 #include "ui/shell/Scale.h"
+#include "painting/SharpPixmap.h"
 
 namespace tavo::ui {
 
@@ -20,7 +21,7 @@ constexpr int kScrollMaximum = 3400;
 
 // Two small triangles, one up and one down: the panel grows or shrinks.
 QIcon sizeSwitchIcon() {
-    QPixmap pixmap(16, 32);
+    QPixmap pixmap = sharpPixmap(16, 32);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -74,6 +75,15 @@ HelpPanel::HelpPanel(Workbench& workbench, CommandRunner& commands, const Scale&
 }
 
 void HelpPanel::render(unsigned) {}
+
+void HelpPanel::applyScale() {
+    const Scale& scale = scale_;
+    info_->setFont(scale.font(8, info_->font()));
+    page_->setFontFactor(15.0 * scale.horizontal());
+    // The new factor comes with a new width: the panel's next resize lays the topic out
+    // again in the new font sizes, once.
+    laidOutWidth_ = -1;
+}
 
 void HelpPanel::connectInfoButtons(const QWidget& area) {
     for (int topic = 0; topic < kTopicCount; ++topic) {

@@ -21,6 +21,8 @@ public:
     HelpPanel(Workbench& workbench, CommandRunner& commands, const Scale& scale, QWidget* parent);
 
     void render(unsigned dirtyMask);
+    // Lays the panel out again for the window's current scale.
+    void applyScale();
 
     // Draws topic i (0..10) from its top.
     void showHelpTopic(int topic);

@@ -16,6 +16,7 @@
 #include "ui/shell/CommandRunner.h"
 #include "ui/shell/ControlBindings.h"
 #include "ui/shell/Scale.h"
+#include "painting/SharpPixmap.h"
 
 namespace tavo::ui {
 
@@ -87,7 +88,7 @@ constexpr Place kOrderText{120, 280, 3960, 340};
 
 // A red octagon: the stop sign of "anhalten".
 QIcon stopIcon() {
-    QPixmap pixmap(32, 32);
+    QPixmap pixmap = sharpPixmap(32, 32);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -105,7 +106,7 @@ QIcon stopIcon() {
 
 // A counter display being wiped: a white box with a red cross over it.
 QIcon clearCountersIcon() {
-    QPixmap pixmap(32, 32);
+    QPixmap pixmap = sharpPixmap(32, 32);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -158,6 +159,7 @@ AlgorithmsPage::AlgorithmsPage(Workbench& workbench, CommandRunner& commands, co
     addHelpButton(2, counterFrame_);
     addHelpButton(5, permutationFrame_);
     addHelpButton(4, orderFrame_);
+    applyScale();
 }
 
 void AlgorithmsPage::onClick(QPushButton* button, void (Workbench::*operation)()) {
@@ -166,7 +168,7 @@ void AlgorithmsPage::onClick(QPushButton* button, void (Workbench::*operation)()
 
 void AlgorithmsPage::buildSolverFrame() {
     const Scale& s = scale_;
-    auto place = [&s](QWidget* w, const Place& p) { w->setGeometry(s.rect(p)); };
+    auto place = [this, &s](QWidget* w, const Place& p) { places_.place(w, p, s); };
     solverFrame_ = frame("Frame1", QString(), this);
     place(solverFrame_, kSolverFrame);
     QWidget* f = solverFrame_;
@@ -191,7 +193,6 @@ void AlgorithmsPage::buildSolverFrame() {
                              QStringLiteral("anhalten"), Control::cmdAbbruch);
     stop_->setIcon(stopIcon());
     place(stop_, kStop);
-    stop_->setIconSize(QSize(stop_->height() / 2, stop_->height() / 2));
     onClick(stop_, &Workbench::stopComputation);
     // The single step and the next step share one place; only one of them is shown.
     QPushButton* step = bindings_.button(f, "cmdloes2", QStringLiteral("1"),
@@ -230,7 +231,7 @@ void AlgorithmsPage::buildCounterFrame() {
     const Scale& s = scale_;
     counterFrame_ = frame("Frame2", QStringLiteral("Zähler"), this);
     const Place& fp = kCounterFrame;
-    counterFrame_->setGeometry(s.rect(fp.left, fp.top, fp.width, fp.height));
+    places_.place(counterFrame_, fp, s);
 
     struct Counter {
         const char* name;
@@ -248,53 +249,64 @@ void AlgorithmsPage::buildCounterFrame() {
         const Counter& c = kCounters[i];
         const double top = kCounterRows[c.row];
         QLabel* label = caption(QString::fromUtf8(c.caption), counterFrame_);
-        label->setGeometry(
-            s.rect(kCaptionLeft[c.column], top, kCaptionWidth[c.column], kCounterHeight));
+        places_.place(label, {kCaptionLeft[c.column], top, kCaptionWidth[c.column], kCounterHeight},
+                      s);
         counters_[i] = display(c.name, counterFrame_);
-        counters_[i]->setGeometry(
-            s.rect(kDisplayLeft[c.column], top, kDisplayWidth, kCounterHeight));
+        places_.place(counters_[i], {kDisplayLeft[c.column], top, kDisplayWidth, kCounterHeight},
+                      s);
     }
 
-    auto* clear = new QPushButton(counterFrame_);
-    clear->setObjectName(QStringLiteral("Command1"));
-    clear->setToolTip(QStringLiteral("Zähler löschen"));
-    clear->setIcon(clearCountersIcon());
-    const Place& cp = kClearCounters;
-    clear->setGeometry(s.rect(cp.left, cp.top, cp.width, cp.height));
-    const int side = std::min(clear->width(), clear->height()) * 2 / 3;
-    clear->setIconSize(QSize(side, side));
-    onClick(clear, &Workbench::clearCounterDisplays);
+    clearCounters_ = new QPushButton(counterFrame_);
+    clearCounters_->setObjectName(QStringLiteral("Command1"));
+    clearCounters_->setToolTip(QStringLiteral("Zähler löschen"));
+    clearCounters_->setIcon(clearCountersIcon());
+    places_.place(clearCounters_, kClearCounters, s);
+    onClick(clearCounters_, &Workbench::clearCounterDisplays);
 }
 
 void AlgorithmsPage::buildPermutationFrame() {
     permutation_ = new PermutationPanel(workbench_, commands_, scale_, this);
     permutationFrame_ = permutation_;
     const Place& p = kPermutationFrame;
-    permutationFrame_->setGeometry(scale_.rect(p));
+    places_.place(permutationFrame_, p, scale_);
 }
 
 void AlgorithmsPage::buildOrderFrame() {
     const Scale& s = scale_;
     orderFrame_ = frame("Frame4", QStringLiteral("Suchalgorithmus"), this);
     const Place& fp = kOrderFrame;
-    orderFrame_->setGeometry(s.rect(fp.left, fp.top, fp.width, fp.height));
+    places_.place(orderFrame_, fp, s);
     orderText_ = display("Text3", orderFrame_);
     orderText_->setWordWrap(true);
     const Place& tp = kOrderText;
-    orderText_->setGeometry(s.rect(tp.left, tp.top, tp.width, tp.height));
+    places_.place(orderText_, tp, s);
 }
 
 void AlgorithmsPage::addHelpButton(int topic, const QGroupBox* frame) {
-    const Scale& s = scale_;
     auto* help = new QPushButton(QStringLiteral("i"), this);
     help->setObjectName(QStringLiteral("cmdInfo(%1)").arg(topic));
     help->setToolTip(QStringLiteral("Kontexthilfe rechts oben anzeigen"));
     help->setFocusPolicy(Qt::NoFocus);
     // The help topics are drawn by the help panel once it can show them.
-    const QRect r = frame->geometry();
+    helpButtons_.push_back({help, frame});
+    placeHelpButton(helpButtons_.back());
+}
+
+void AlgorithmsPage::placeHelpButton(const HelpButton& b) {
+    const Scale& s = scale_;
+    const QRect r = b.frame->geometry();
     const int left = r.right() + 1 + s.x(kHelpGap);
     const int height = s.y(kHelpHeight);
-    help->setGeometry(left, r.bottom() + 1 - height, s.x(kHelpWidth), height);
+    b.button->setGeometry(left, r.bottom() + 1 - height, s.x(kHelpWidth), height);
+}
+
+void AlgorithmsPage::applyScale() {
+    places_.apply(scale_);
+    stop_->setIconSize(QSize(stop_->height() / 2, stop_->height() / 2));
+    const int side = std::min(clearCounters_->width(), clearCounters_->height()) * 2 / 3;
+    clearCounters_->setIconSize(QSize(side, side));
+    for (const HelpButton& b : helpButtons_) placeHelpButton(b);
+    permutation_->applyScale();
 }
 
 void AlgorithmsPage::chooseShowSolutions(bool show) {

@@ -6,6 +6,7 @@
 
 #include "engine/Workbench.h"
 #include "ui/shell/ControlBindings.h"
+#include "ui/shell/Scale.h"
 
 class QGroupBox;
 class QLabel;
@@ -28,13 +29,21 @@ public:
                    QWidget* parent);
 
     void render(unsigned dirtyMask);
+    // Lays the panel out again for the window's current scale.
+    void applyScale();
 
 private:
     void buildSolverFrame();
     void buildCounterFrame();
     void buildPermutationFrame();
     void buildOrderFrame();
+    // cmdInfo(i) just right of the bottom of its frame.
+    struct HelpButton {
+        QPushButton* button;
+        const QGroupBox* frame;
+    };
     void addHelpButton(int topic, const QGroupBox* frame);
+    void placeHelpButton(const HelpButton& b);
     // Runs an engine operation when the button is clicked.
     void onClick(QPushButton* button, void (Workbench::*operation)());
     void chooseShowSolutions(bool show);
@@ -60,7 +69,10 @@ private:
     // Tests, Sets, Retreats, Solutions, as the workbench counts them.
     std::array<QLabel*, 4> counters_{};
     QLabel* orderText_ = nullptr;
+    QPushButton* clearCounters_ = nullptr;
+    std::vector<HelpButton> helpButtons_;
     ControlBindings bindings_;
+    ScaledPlaces places_;
 };
 
 }  // namespace tavo::ui

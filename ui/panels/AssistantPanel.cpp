@@ -12,6 +12,7 @@
 #include "ui/panels/UnitPicture.h"
 #include "ui/shell/CommandRunner.h"
 #include "ui/shell/Scale.h"
+#include "painting/SharpPixmap.h"
 
 namespace tavo::ui {
 
@@ -42,7 +43,7 @@ enum class Torch { Down, Right, Spot };
 // round spot of light of the box selectors.
 QIcon torchIcon(Torch kind, bool lit) {
     constexpr int side = 48;
-    QPixmap pixmap(side, side);
+    QPixmap pixmap = sharpPixmap(side, side);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -109,7 +110,7 @@ AssistantPanel::Selectors& AssistantPanel::family(UnitFamily f) {
 void AssistantPanel::buildSelectors() {
     const Scale& s = scale_;
     picture_ = new UnitPicture(workbench_, &frame_);
-    picture_->setGeometry(s.rect(kBoardLeft, kBoardTop, 9 * kCell, 9 * kCell));
+    places_.place(picture_, {kBoardLeft, kBoardTop, 9 * kCell, 9 * kCell}, s);
     struct Family {
         UnitFamily family;
         const char* name;
@@ -123,10 +124,7 @@ void AssistantPanel::buildSelectors() {
             QPushButton* b = button(QString::fromLatin1(f.name).arg(i), {}, {});
             b->setFlat(f.family != UnitFamily::Box);
             const bool marker = i == 9;
-            if (!marker || f.family != UnitFamily::Box) {
-                b->setIcon(torchIcon(f.torch, marker));
-                b->setIconSize(QSize(s.x(kCell) - 4, s.y(kCell) - 4));
-            }
+            if (!marker || f.family != UnitFamily::Box) b->setIcon(torchIcon(f.torch, marker));
             if (marker) {
                 if (f.family == UnitFamily::Box) setButtonColour(b, Rgb{255, 255, 128});
                 b->hide();
@@ -152,8 +150,8 @@ void AssistantPanel::buildSelectors() {
             else
                 place = QRectF(kBoardLeft + (3 * (i % 3) + 1) * kCell,
                                kBoardTop + (3 * (i / 3) + 1) * kCell, kCell, kCell);
-            selectors[static_cast<std::size_t>(i)]->setGeometry(
-                s.rect(place.x(), place.y(), place.width(), place.height()));
+            places_.place(selectors[static_cast<std::size_t>(i)],
+                          {place.x(), place.y(), place.width(), place.height()}, s);
             // The box selectors lie on the picture.
             selectors[static_cast<std::size_t>(i)]->raise();
         }
@@ -167,12 +165,12 @@ void AssistantPanel::buildFinders() {
     for (int row = 0; row < 2; ++row) {
         auto* label = new QLabel(labels[row], &frame_);
         label->setObjectName(row == 0 ? QStringLiteral("lblS1") : QStringLiteral("lblS2"));
-        label->setGeometry(s.rect(100, kFinderRowTop[row], 2050, kFinderHeight));
+        places_.place(label, {100, kFinderRowTop[row], 2050, kFinderHeight}, s);
         for (int k = 0; k < 4; ++k) {
             const int f = 4 * row + k;
             QPushButton* b =
                 button(QString::fromLatin1(kFinderNames[f]), QString::number(k + 1), {});
-            b->setGeometry(s.rect(2200 + 400 * k, kFinderRowTop[row], 330, kFinderHeight));
+            places_.place(b, {2200.0 + 400 * k, kFinderRowTop[row], 330, kFinderHeight}, s);
             const auto finder = static_cast<Finder>(f);
             onClick(b, [finder](Assistant& a) { a.clickFinder(finder); });
             finders_[static_cast<std::size_t>(f)] = b;
@@ -182,21 +180,21 @@ void AssistantPanel::buildFinders() {
 
 void AssistantPanel::buildPalettes() {
     const Scale& s = scale_;
-    const auto swatchPlace = [&s](double left, int i) {
-        return s.rect(left + (i % 2) * (kSample - kSwatch),
-                      kBoardTop + kSample + 100 + (i / 2) * 350, kSwatch, kSwatch);
+    const auto swatchPlace = [](double left, int i) {
+        return Place{left + (i % 2) * (kSample - kSwatch),
+                     kBoardTop + kSample + 100 + (i / 2) * 350, kSwatch, kSwatch};
     };
     for (int i = 0; i < 6; ++i) {
         QPushButton* h =
             button(QStringLiteral("Picture2(%1)").arg(i), {}, QStringLiteral("Farbe wählen!"));
         setButtonColour(h, palette::highlightSwatches[static_cast<std::size_t>(i)]);
-        h->setGeometry(swatchPlace(kHighlightLeft, i));
+        places_.place(h, swatchPlace(kHighlightLeft, i), s);
         onClick(h, [i](Assistant& a) { a.chooseHighlightSwatch(i); });
 
         QPushButton* x =
             button(QStringLiteral("Picture3(%1)").arg(i), {}, QStringLiteral("Farbe wählen!"));
         setButtonColour(x, palette::exclusionSwatches[static_cast<std::size_t>(i)]);
-        x->setGeometry(swatchPlace(kExclusionLeft, i));
+        places_.place(x, swatchPlace(kExclusionLeft, i), s);
         onClick(x, [i](Assistant& a) { a.chooseExclusionSwatch(i); });
         // A chosen swatch also puts the sample's text back to "1".
         connect(x, &QPushButton::clicked, this,
@@ -204,17 +202,27 @@ void AssistantPanel::buildPalettes() {
     }
     highlightSample_ =
         button(QStringLiteral("Picture2(10)"), {}, QStringLiteral("Feld-Markierfarbe definieren"));
-    highlightSample_->setGeometry(s.rect(kHighlightLeft, kBoardTop, kSample, kSample));
+    places_.place(highlightSample_, {kHighlightLeft, kBoardTop, kSample, kSample}, s);
     connect(highlightSample_, &QPushButton::clicked, this, [this] { chooseHighlightColour(); });
 
     exclusionSample_ = new QLineEdit(QStringLiteral("1"), &frame_);
     exclusionSample_->setObjectName(QStringLiteral("Text2"));
     exclusionSample_->setToolTip(QStringLiteral("Zahl-Markierfarbe definieren"));
     exclusionSample_->setAlignment(Qt::AlignCenter);
-    QFont font(QStringLiteral("Times New Roman"));
-    exclusionSample_->setFont(s.font(20, font));
-    exclusionSample_->setGeometry(s.rect(kExclusionLeft, kBoardTop, kSample, kSample));
+    exclusionSample_->setFont(QFont(QStringLiteral("Times New Roman")));
+    places_.setFont(exclusionSample_, 20, s);
+    places_.place(exclusionSample_, {kExclusionLeft, kBoardTop, kSample, kSample}, s);
     exclusionSample_->installEventFilter(this);
+}
+
+void AssistantPanel::applyScale() {
+    const Scale& s = scale_;
+    places_.apply(s);
+    const QSize icon(s.x(kCell) - 4, s.y(kCell) - 4);
+    for (UnitFamily f : {UnitFamily::Row, UnitFamily::Column, UnitFamily::Box})
+        for (QPushButton* b : family(f)) b->setIconSize(icon);
+    // The marker lies on the chosen selector, wherever that now is.
+    renderSelection();
 }
 
 bool AssistantPanel::eventFilter(QObject* watched, QEvent* e) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/Workbench.h"
+#include "ui/shell/Scale.h"
 
 class QGroupBox;
 class QLabel;
@@ -25,6 +26,8 @@ public:
                    QGroupBox& frame);
 
     void render(unsigned dirtyMask);
+    // Lays the panel out again for the window's current scale.
+    void applyScale();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -54,6 +57,7 @@ private:
     std::array<QPushButton*, kFinderCount> finders_{};
     QPushButton* highlightSample_ = nullptr;  // Picture2(10)
     QLineEdit* exclusionSample_ = nullptr;    // Text2
+    ScaledPlaces places_;
 };
 
 }  // namespace tavo::ui

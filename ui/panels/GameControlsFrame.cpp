@@ -13,6 +13,7 @@
 #include "ui/shell/CommandRunner.h"
 #include "ui/shell/ControlBindings.h"
 #include "ui/shell/Scale.h"
+#include "painting/SharpPixmap.h"
 
 namespace tavo::ui {
 
@@ -86,7 +87,7 @@ QIcon clearIcon(Clears which) {
         CellKind::Given, CellKind::Free, CellKind::Set,  CellKind::Free,  CellKind::Given,
         CellKind::Free,  CellKind::Set,  CellKind::Free, CellKind::Given,
     };
-    QPixmap pixmap(3 * kCell + 2, 3 * kCell + 2);
+    QPixmap pixmap = sharpPixmap(3 * kCell + 2, 3 * kCell + 2);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -122,6 +123,7 @@ GameControlsFrame::GameControlsFrame(Workbench& workbench, CommandRunner& comman
     buildClearButtons();
     buildSwapButtons();
     buildGroupTableFrame();
+    applyScale();
 
     help_ = new QPushButton(QStringLiteral("i"), parent);
     help_->setObjectName(QStringLiteral("cmdInfo(3)"));
@@ -138,7 +140,7 @@ void GameControlsFrame::buildTemplateControls() {
     const Scale& s = scale_;
     QPushButton* random = bindings_.button(this, "cmdZufall", QStringLiteral("Z&ufall"),
                                            QStringLiteral("Zufallsvorgabe"), Control::cmdZufall);
-    random->setGeometry(s.rect(kRandom));
+    places_.place(random, kRandom, s);
     onClick(random, &Workbench::drawRandomTemplate);
 
     countText_ = new QLineEdit(this);
@@ -146,12 +148,11 @@ void GameControlsFrame::buildTemplateControls() {
     countText_->setReadOnly(true);
     countText_->setFocusPolicy(Qt::NoFocus);
     countText_->setAlignment(Qt::AlignCenter);
-    countText_->setGeometry(
-        s.rect(kCountText.left, kCountText.top, kCountText.width, kCountText.height));
+    places_.place(countText_, kCountText, s);
     bindings_.bind(countText_, Control::Text4);
 
     count_ = new CountScroller(this);
-    count_->setGeometry(s.rect(kCountScroller));
+    places_.place(count_, kCountScroller, s);
     bindings_.bind(count_, Control::VScroll1);
     auto perform = [this](void (Workbench::*operation)(int), int count) {
         Workbench& workbench = workbench_;
@@ -189,10 +190,9 @@ void GameControlsFrame::buildClearButtons() {
         QPushButton* button =
             bindings_.button(this, b.name, QString(), QString::fromUtf8(b.toolTip), b.control);
         button->setIcon(clearIcon(b.clears));
-        button->setGeometry(
-            s.rect(kClear.left + i * kClearPitch, kClear.top, kClear.width, kClear.height));
-        const int side = std::min(button->width(), button->height()) * 4 / 5;
-        button->setIconSize(QSize(side, side));
+        places_.place(button,
+                      {kClear.left + i * kClearPitch, kClear.top, kClear.width, kClear.height}, s);
+        clearButtons_[static_cast<std::size_t>(i)] = button;
         onClick(button, b.operation);
     }
 
@@ -201,7 +201,7 @@ void GameControlsFrame::buildClearButtons() {
     hint->setObjectName(QStringLiteral("lblVorgabe"));
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignCenter);
-    hint->setGeometry(s.rect(kHint));
+    places_.place(hint, kHint, s);
     bindings_.bind(hint, Control::lblVorgabe);
 }
 
@@ -239,10 +239,22 @@ void GameControlsFrame::layOutSwapButtons() {
 
 void GameControlsFrame::buildGroupTableFrame() {
     groupTable_ = new GroupTableFrame(workbench_, commands_, scale_, this);
-    groupTable_->setGeometry(scale_.rect(kGroupFrame));
+    places_.place(groupTable_, kGroupFrame, scale_);
+}
+
+void GameControlsFrame::applyScale() {
+    places_.apply(scale_);
+    layOutSwapButtons();
+    for (QPushButton* button : clearButtons_) {
+        const int side = std::min(button->width(), button->height()) * 4 / 5;
+        button->setIconSize(QSize(side, side));
+    }
+    groupTable_->applyScale();
+    placeHelpButton();
 }
 
 void GameControlsFrame::placeHelpButton() {
+    if (!help_) return;
     const Scale& s = scale_;
     const QRect r = geometry();
     const int height = s.y(kHelpHeight);

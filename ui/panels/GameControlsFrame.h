@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QFrame>
+#include <array>
 #include <vector>
 
 #include "engine/Workbench.h"
 #include "ui/shell/ControlBindings.h"
+#include "ui/shell/Scale.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,6 +27,8 @@ public:
                       QWidget* parent);
 
     void render(unsigned dirtyMask);
+    // Lays the panel out again for the window's current scale.
+    void applyScale();
 
 protected:
     void moveEvent(QMoveEvent* e) override;
@@ -52,7 +56,9 @@ private:
     GroupTableFrame* groupTable_ = nullptr;
     // cmdInfo(3) stands beside the frame, in the frame's parent.
     QPushButton* help_ = nullptr;
+    std::array<QPushButton*, 3> clearButtons_{};
     ControlBindings bindings_;
+    ScaledPlaces places_;
 };
 
 }  // namespace tavo::ui

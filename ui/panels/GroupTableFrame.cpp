@@ -27,18 +27,22 @@ GroupTableFrame::GroupTableFrame(Workbench& workbench, CommandRunner& commands, 
     QPushButton* build =
         bindings_.button(this, "cmdGruppe", QStringLiteral("+"),
                          QStringLiteral("Feldinhalt als Additionsergebnis"), Control::cmdGruppe);
-    build->setGeometry(s.rect(kBuild));
+    places_.place(build, kBuild, s);
     connect(build, &QPushButton::clicked, this,
             [this] { commands_.perform([this] { workbench_.groupTable().buildGroupTable(); }); });
 
     headers_ = bindings_.button(this, "cmdGruppe1", QString(), QString(), Control::cmdGruppe1);
-    headers_->setGeometry(s.rect(kHeaders));
+    places_.place(headers_, kHeaders, s);
     headers_->setIcon(groupHeadersIcon());
-    const int icon = std::min(headers_->width(), headers_->height()) * 3 / 5;
-    headers_->setIconSize(QSize(icon, icon));
     connect(headers_, &QPushButton::clicked, this, [this] {
         commands_.perform([this] { workbench_.groupTable().toggleGroupHeaders(); });
     });
+}
+
+void GroupTableFrame::applyScale() {
+    places_.apply(scale_);
+    const int icon = std::min(headers_->width(), headers_->height()) * 3 / 5;
+    headers_->setIconSize(QSize(icon, icon));
 }
 
 void GroupTableFrame::render(unsigned dirtyMask) {

@@ -4,6 +4,7 @@
 
 #include "engine/Workbench.h"
 #include "ui/shell/ControlBindings.h"
+#include "ui/shell/Scale.h"
 
 class QPushButton;
 
@@ -20,6 +21,8 @@ public:
                     QWidget* parent);
 
     void render(unsigned dirtyMask);
+    // Lays the panel out again for the window's current scale.
+    void applyScale();
 
 private:
     Workbench& workbench_;
@@ -27,6 +30,7 @@ private:
     const Scale& scale_;
     QPushButton* headers_ = nullptr;
     ControlBindings bindings_;
+    ScaledPlaces places_;
 };
 
 }  // namespace tavo::ui

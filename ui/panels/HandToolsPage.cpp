@@ -12,6 +12,7 @@
 #include "ui/panels/HighlightPanel.h"
 #include "ui/shell/CommandRunner.h"
 #include "ui/shell/Scale.h"
+#include "painting/SharpPixmap.h"
 
 namespace tavo::ui {
 
@@ -27,7 +28,7 @@ constexpr int kPalestShade = 25;
 // A plain arrow for the undo and redo buttons.
 QIcon arrowIcon(bool pointsLeft) {
     constexpr int side = 64;
-    QPixmap pixmap(side, side);
+    QPixmap pixmap = sharpPixmap(side, side);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -72,10 +73,23 @@ HandToolsPage::HandToolsPage(Workbench& workbench, CommandRunner& commands, cons
                              QWidget* parent)
     : QWidget(parent), workbench_(workbench), commands_(commands), scale_(scale) {
     setObjectName(QStringLiteral("Handwerkzeuge"));
-    setFont(scale.font(8, font()));
+    places_.setFont(this, 8, scale);
     buildGridFrame();
     buildAssistantPlaces();
+    applyScale();
     render(~0u);
+}
+
+void HandToolsPage::applyScale() {
+    const Scale& s = scale_;
+    places_.apply(s);
+    // A coloured button keeps the font it had when its colour was set; it follows the page.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (b->property("fill").isValid()) b->setFont(s.font(8, b->font()));
+    for (QPushButton* b : {undo_, redo_})
+        b->setIconSize(QSize(b->height() * 3 / 5, b->height() * 3 / 5));
+    highlights_->applyScale();
+    assistant_->applyScale();
 }
 
 QPushButton* HandToolsPage::button(const QString& name, const QString& caption,
@@ -112,29 +126,26 @@ void HandToolsPage::buildGridFrame() {
     const Scale& s = scale_;
     gridFrame_ = new QGroupBox(this);
     gridFrame_->setObjectName(QStringLiteral("frmHandwerk"));
-    gridFrame_->setGeometry(s.rect(90, 60, 4500, 1250));
+    places_.place(gridFrame_, {90, 60, 4500, 1250}, s);
 
     gridOn_ =
         button(QStringLiteral("cmdStruktur"), QStringLiteral("Ratefelder ein"), {}, gridFrame_);
-    gridOn_->setGeometry(s.rect(150, 190, 1500, 420));
+    places_.place(gridOn_, {150, 190, 1500, 420}, s);
     connectCommand(gridOn_, &Workbench::candidateGridOn);
     gridOff_ = button(QStringLiteral("CmdRasteraus"), QStringLiteral("aus"), {}, gridFrame_);
-    gridOff_->setGeometry(s.rect(1750, 190, 800, 420));
+    places_.place(gridOff_, {1750, 190, 800, 420}, s);
     connectCommand(gridOff_, &Workbench::candidateGridOff);
     comb_ = button(QStringLiteral("Command4"), QStringLiteral("auskämmen"),
                    QStringLiteral("aktuelle  Möglichkeiten zeigen"), gridFrame_);
-    comb_->setGeometry(s.rect(2650, 190, 1550, 420));
+    places_.place(comb_, {2650, 190, 1550, 420}, s);
     connectCommand(comb_, &Workbench::combCandidates);
 
     undo_ =
         button(QStringLiteral("cmdzurück"), {}, QStringLiteral("einen Schritt zurück"), gridFrame_);
-    undo_->setGeometry(s.rect(150, 710, 520, 380));
+    places_.place(undo_, {150, 710, 520, 380}, s);
     redo_ = button(QStringLiteral("cmdVor"), {}, QStringLiteral("einen Schritt vor"), gridFrame_);
-    redo_->setGeometry(s.rect(1330, 710, 520, 380));
-    for (QPushButton* b : {undo_, redo_}) {
-        b->setIcon(arrowIcon(b == undo_));
-        b->setIconSize(QSize(b->height() * 3 / 5, b->height() * 3 / 5));
-    }
+    places_.place(redo_, {1330, 710, 520, 380}, s);
+    for (QPushButton* b : {undo_, redo_}) b->setIcon(arrowIcon(b == undo_));
     connectCommand(undo_, &Workbench::undo);
     connectCommand(redo_, &Workbench::redo);
 
@@ -143,8 +154,8 @@ void HandToolsPage::buildGridFrame() {
     history_->setReadOnly(true);
     history_->setFocusPolicy(Qt::NoFocus);
     history_->setAlignment(Qt::AlignCenter);
-    history_->setFont(s.font(10, history_->font()));
-    history_->setGeometry(s.rect(720, 710, 560, 380));
+    places_.setFont(history_, 10, s);
+    places_.place(history_, {720, 710, 560, 380}, s);
 
     shade_ = new QScrollBar(Qt::Horizontal, gridFrame_);
     shade_->setObjectName(QStringLiteral("vScroll2"));
@@ -153,7 +164,7 @@ void HandToolsPage::buildGridFrame() {
     shade_->setInvertedAppearance(true);
     shade_->setSingleStep(1);
     shade_->setPageStep(10);
-    shade_->setGeometry(s.rect(2000, 755, 2000, 290));
+    places_.place(shade_, {2000, 755, 2000, 290}, s);
     connect(shade_, &QAbstractSlider::actionTriggered, this,
             [this](int action) { stepTowardsTheClick(shade_, action); });
     connect(shade_, &QAbstractSlider::valueChanged, this, [this](int v) {
@@ -161,35 +172,35 @@ void HandToolsPage::buildGridFrame() {
         if (!rendering_) commands_.perform([&wb, v] { wb.setMarkShade(v); });
     });
 
-    infoButton(6, gridFrame_)->setGeometry(s.rect(4130, 735, 290, 330));
+    places_.place(infoButton(6, gridFrame_), {4130, 735, 290, 330}, s);
 }
 
 void HandToolsPage::buildAssistantPlaces() {
     const Scale& s = scale_;
     highlightFrame_ = new QGroupBox(this);
     highlightFrame_->setObjectName(QStringLiteral("frmBeleuchtung"));
-    highlightFrame_->setGeometry(s.rect(90, 1390, 4000, 640));
-    infoButton(8, this)->setGeometry(s.rect(4170, 1545, 290, 330));
+    places_.place(highlightFrame_, {90, 1390, 4000, 640}, s);
+    places_.place(infoButton(8, this), {4170, 1545, 290, 330}, s);
 
     assistantFrame_ = new QGroupBox(QStringLiteral("nur 9x9 Sudoku"), this);
     assistantFrame_->setObjectName(QStringLiteral("frmHilfe"));
-    assistantFrame_->setGeometry(s.rect(90, 2110, 4000, 2950));
-    infoButton(7, this)->setGeometry(s.rect(3800, 5110, 290, 330));
+    places_.place(assistantFrame_, {90, 2110, 4000, 2950}, s);
+    places_.place(infoButton(7, this), {3800, 5110, 290, 330}, s);
 
     turboSolver_ = button(QStringLiteral("cmdTurbolöser"), QStringLiteral("lö"),
                           QStringLiteral("strategisch lösen"), this);
-    turboSolver_->setGeometry(s.rect(4170, 2300, 420, 420));
+    places_.place(turboSolver_, {4170, 2300, 420, 420}, s);
     setButtonColour(turboSolver_, Rgb{128, 128, 255});
     connectAssistant(turboSolver_, &Assistant::strategicSolve);
     shortAnalysis_ = button(QStringLiteral("cmdKurzanalyse"), QStringLiteral("A"),
                             QStringLiteral("Kurzanalyse"), this);
-    shortAnalysis_->setGeometry(s.rect(4170, 2820, 420, 420));
+    places_.place(shortAnalysis_, {4170, 2820, 420, 420}, s);
     setButtonColour(shortAnalysis_, Rgb{128, 255, 128});
     connectAssistant(shortAnalysis_, &Assistant::shortAnalysis);
 
     highlights_ = new HighlightPanel(workbench_, commands_, scale_, *highlightFrame_);
     assistant_ = new AssistantPanel(workbench_, commands_, scale_, *assistantFrame_);
-    infoButton(9, this)->setGeometry(s.rect(4235, 3340, 290, 330));
+    places_.place(infoButton(9, this), {4235, 3340, 290, 330}, s);
 }
 
 void HandToolsPage::render(unsigned dirtyMask) {

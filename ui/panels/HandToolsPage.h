@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "engine/Workbench.h"
+#include "ui/shell/Scale.h"
 
 class QGroupBox;
 class QLineEdit;
@@ -24,6 +25,8 @@ public:
                   QWidget* parent);
 
     void render(unsigned dirtyMask);
+    // Lays the panel out again for the window's current scale.
+    void applyScale();
 
     // The frames the strategy assistant and the digit lights are built into.
     QGroupBox* assistantFrame() const { return assistantFrame_; }
@@ -58,6 +61,7 @@ private:
     QPushButton* turboSolver_ = nullptr;
     QPushButton* shortAnalysis_ = nullptr;
     bool rendering_ = false;
+    ScaledPlaces places_;
 };
 
 }  // namespace tavo::ui

@@ -28,13 +28,13 @@ QPushButton* lightButton(QGroupBox& frame, const QString& name, const QString& c
 
 HighlightPanel::HighlightPanel(Workbench& workbench, CommandRunner& commands, const Scale& scale,
                                QGroupBox& frame)
-    : QObject(&frame), workbench_(workbench), frame_(frame) {
+    : QObject(&frame), workbench_(workbench), frame_(frame), scale_(scale) {
     setObjectName(QStringLiteral("HighlightPanel"));
     const Scale& s = scale;
     QPushButton* off = lightButton(frame, QStringLiteral("cmdAusLamp"), QStringLiteral("aus"),
                                    QStringLiteral("Hervorhebungen ausschalten"));
     setButtonColour(off, Rgb{128, 128, 128});
-    off->setGeometry(s.rect(150, 170, 520, 380));
+    places_.place(off, {150, 170, 520, 380}, s);
     Assistant& assistant = workbench.assistant();
     connect(off, &QPushButton::clicked, this, [&commands, &assistant] {
         commands.perform([&assistant] { assistant.highlightsOff(); });
@@ -42,13 +42,17 @@ HighlightPanel::HighlightPanel(Workbench& workbench, CommandRunner& commands, co
     for (int i = 0; i < 9; ++i) {
         QPushButton* b = lightButton(frame, QStringLiteral("cmdBeleuchtung(%1)").arg(i),
                                      QString::number(i + 1), QStringLiteral("hervorheben"));
-        b->setGeometry(s.rect(780 + 350 * i, 170, 320, 380));
+        places_.place(b, {780.0 + 350 * i, 170, 320, 380}, s);
         connect(b, &QPushButton::clicked, this, [&commands, &assistant, i] {
             commands.perform([&assistant, i] { assistant.toggleDigit(i + 1); });
         });
         digits_[static_cast<std::size_t>(i)] = b;
     }
     render(~0u);
+}
+
+void HighlightPanel::applyScale() {
+    places_.apply(scale_);
 }
 
 void HighlightPanel::render(unsigned dirtyMask) {

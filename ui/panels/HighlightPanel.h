@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/Workbench.h"
+#include "ui/shell/Scale.h"
 
 class QGroupBox;
 class QPushButton;
@@ -20,11 +21,15 @@ public:
                    QGroupBox& frame);
 
     void render(unsigned dirtyMask);
+    // Lays the panel out again for the window's current scale.
+    void applyScale();
 
 private:
     Workbench& workbench_;
     QGroupBox& frame_;
     std::array<QPushButton*, 9> digits_{};
+    const Scale& scale_;
+    ScaledPlaces places_;
 };
 
 }  // namespace tavo::ui

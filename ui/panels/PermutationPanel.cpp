@@ -70,42 +70,50 @@ PermutationPanel::PermutationPanel(Workbench& workbench, CommandRunner& commands
     setObjectName(QStringLiteral("Frame5"));
     setAcceptDrops(true);
     shownTiles_.fill({-1, -1});
-    const QFont font = scale_.font(kFontPoints, this->font());
-
     pool_ = box(QStringLiteral("Picture1"), this, Qt::white);
+    for (int i = 1; i <= 9; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        QFrame* line = box(QStringLiteral("Line3(%1)").arg(i), this, Qt::black);
+        line->setFrameStyle(QFrame::NoFrame);
+        lines_[at] = line;
+        auto* digit = new QLabel(QString::number(i), this);
+        digit->setObjectName(QStringLiteral("Text5(%1)").arg(i));
+        digit->setAlignment(Qt::AlignCenter);
+        digit->setFrameStyle(QFrame::Box | QFrame::Plain);
+        digit->setAutoFillBackground(true);
+        digits_[at] = digit;
+        targets_[at] = box(QStringLiteral("picZiel(%1)").arg(i), this, QColor(255, 255, 200));
+    }
+    for (int j = 1; j <= 9; ++j) {
+        auto* tile = new PermutationTile(j, *this);
+        tiles_[static_cast<std::size_t>(j)] = tile;
+    }
+    apply_ = bindings_.button(this, "cmdTauschen", QStringLiteral("Zahlen &tauschen"),
+                              QStringLiteral("Permutation vornehmen"), Control::cmdTauschen);
+    connect(apply_, &QPushButton::clicked, this, [this] {
+        commands_.perform([this] { workbench_.transformations().applyPermutation(); });
+    });
+    applyScale();
+    renderShape();
+}
+
+void PermutationPanel::applyScale() {
+    const QFont font = scale_.font(kFontPoints, this->font());
     pool_->setGeometry(pixels(permutation::kPool));
     for (int i = 1; i <= 9; ++i) {
         const auto at = static_cast<std::size_t>(i);
         // The connector runs from the digit's top centre down to its target; the digit and
         // the target cover all of it but the gap between them.
         const UnitRect d = permutation::digit(i);
-        QFrame* line = box(QStringLiteral("Line3(%1)").arg(i), this, Qt::black);
-        line->setFrameStyle(QFrame::NoFrame);
-        lines_[at] = line;
         lines_[at]->setGeometry(pixels({d.left + 128, d.top, 15, permutation::kTargetTop - d.top}));
-        auto* digit = new QLabel(QString::number(i), this);
-        digit->setObjectName(QStringLiteral("Text5(%1)").arg(i));
-        digit->setAlignment(Qt::AlignCenter);
-        digit->setFrameStyle(QFrame::Box | QFrame::Plain);
-        digit->setAutoFillBackground(true);
-        digit->setFont(font);
-        digit->setGeometry(pixels(d));
-        digits_[at] = digit;
-        targets_[at] = box(QStringLiteral("picZiel(%1)").arg(i), this, QColor(255, 255, 200));
+        digits_[at]->setFont(font);
+        digits_[at]->setGeometry(pixels(d));
         targets_[at]->setGeometry(pixels(permutation::target(i)));
+        tiles_[at]->setFont(font);
     }
-    for (int j = 1; j <= 9; ++j) {
-        auto* tile = new PermutationTile(j, *this);
-        tile->setFont(font);
-        tiles_[static_cast<std::size_t>(j)] = tile;
-    }
-    apply_ = bindings_.button(this, "cmdTauschen", QStringLiteral("Zahlen &tauschen"),
-                              QStringLiteral("Permutation vornehmen"), Control::cmdTauschen);
     apply_->setGeometry(pixels(kApply));
-    connect(apply_, &QPushButton::clicked, this, [this] {
-        commands_.perform([this] { workbench_.transformations().applyPermutation(); });
-    });
-    renderShape();
+    // Every tile is placed again where the workbench has it.
+    shownTiles_.fill({-1, -1});
     renderTiles();
 }
 

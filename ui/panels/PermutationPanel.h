@@ -29,6 +29,8 @@ public:
 
     // keepsFocus takes the focus from the apply button when a computation disables it.
     void render(unsigned dirtyMask, QWidget* keepsFocus);
+    // Lays the panel out again for the window's current scale.
+    void applyScale();
 
     // The mime format of a tile's drag; the data is the tile's number.
     static const char* const kTileFormat;

@@ -42,17 +42,21 @@ protected:
 }  // namespace
 
 PointsBar::PointsBar(Workbench& workbench, const Scale& scale, QWidget* parent)
-    : QWidget(parent), workbench_(workbench) {
+    : QWidget(parent), workbench_(workbench), scale_(scale) {
     setObjectName(QStringLiteral("PointsBar"));
-    const QFont font = scale.font(10, this->font());
     caption_ = new QLabel(QStringLiteral("Punkte"), this);
     caption_->setObjectName(QStringLiteral("lblPunkte"));
-    caption_->setFont(font);
     gauge_ = new PointsGauge(this);
     number_ = new QLabel(QStringLiteral("200"), this);
     number_->setObjectName(QStringLiteral("lblPunktenum"));
-    number_->setFont(font);
     number_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    applyScale();
+}
+
+void PointsBar::applyScale() {
+    const QFont font = scale_.font(10, this->font());
+    caption_->setFont(font);
+    number_->setFont(font);
 }
 
 void PointsBar::render(unsigned dirtyMask) {

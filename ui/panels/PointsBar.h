@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "engine/Workbench.h"
+#include "ui/shell/Scale.h"
 
 class QLabel;
 
@@ -17,12 +18,15 @@ public:
     PointsBar(Workbench& workbench, const Scale& scale, QWidget* parent);
 
     void render(unsigned dirtyMask);
+    // Lays the panel out again for the window's current scale.
+    void applyScale();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
     Workbench& workbench_;
+    const Scale& scale_;
     QLabel* caption_;
     QWidget* gauge_;
     QLabel* number_;

@@ -20,6 +20,7 @@
 #include "ui/board/BoardDropTarget.h"
 #include "ui/board/BoardView.h"
 #include "ui/shell/CommandRunner.h"
+#include "painting/SharpPixmap.h"
 
 namespace tavo::ui {
 
@@ -62,7 +63,7 @@ QFont withPixelSize(QFont font, double pixels) {
 
 // A thick arrow pointing left, from the board to the lines.
 QIcon arrowIcon(QSize size) {
-    QPixmap pixmap(size);
+    QPixmap pixmap = sharpPixmap(size.width(), size.height());
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -79,7 +80,7 @@ QIcon arrowIcon(QSize size) {
 
 // A small board, struck through: the board is cleared.
 QIcon clearBoardIcon(QSize size) {
-    QPixmap pixmap(size);
+    QPixmap pixmap = sharpPixmap(size.width(), size.height());
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -261,11 +262,16 @@ void QuickEntryPanel::slide(const std::function<QPoint(int step)>& positionAt) {
     }
 }
 
-void QuickEntryPanel::fitToBoard() {
+void QuickEntryPanel::fitToBoard(QSize oldBoard) {
     const bool hidden = pos() == QPoint(-width(), -height());
     resize(static_cast<int>(std::lround(board_.width() * kWidthOfBoard)),
            static_cast<int>(std::lround(board_.height() * kHeightOfBoard)));
-    if (hidden) move(-width(), -height());
+    if (hidden) {
+        move(-width(), -height());
+    } else if (oldBoard.width() > 0 && oldBoard.height() > 0) {
+        move(static_cast<int>(std::lround(x() * double(board_.width()) / oldBoard.width())),
+             static_cast<int>(std::lround(y() * double(board_.height()) / oldBoard.height())));
+    }
 }
 
 QRect QuickEntryPanel::panelRect(double left, double top, double width, double height) const {
@@ -354,7 +360,8 @@ void QuickEntryPanel::startDrag() {
 }
 
 bool QuickEntryPanel::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == &board_ && e->type() == QEvent::Resize) fitToBoard();
+    if (watched == &board_ && e->type() == QEvent::Resize)
+        fitToBoard(static_cast<QResizeEvent*>(e)->oldSize());
     return false;
 }
 

@@ -63,7 +63,9 @@ private:
                            const std::function<void()>& action);
     void buildLines();
     void buildButtons();
-    void fitToBoard();
+    // Sizes the panel to the board; where the board was `oldBoard` large, a panel on it
+    // keeps its place in proportion.
+    void fitToBoard(QSize oldBoard = QSize());
     void layOutChildren();
     QRect panelRect(double left, double top, double width, double height) const;
     void lineChanged(int k, const QString& text);

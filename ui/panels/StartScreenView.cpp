@@ -22,12 +22,17 @@ StartScreenView::StartScreenView(Workbench& workbench, CommandRunner& commands, 
       helpPlace_(helpPlace) {
     button_ = new QPushButton(QStringLiteral("Start"), parent);
     button_->setObjectName(QStringLiteral("Command5"));
-    button_->setFont(scale.font(12, button_->font()));
-    const Place below{helpPlace.left, helpPlace.top + kEnlargedHelpHeight, helpPlace.width,
-                      kStartButtonHeight};
-    button_->setGeometry(scale.rect(below));
+    applyScale();
     button_->hide();
     connect(button_, &QPushButton::clicked, this, [this] { start(); });
+}
+
+void StartScreenView::applyScale() {
+    const Scale& s = scale_;
+    button_->setFont(s.font(12, button_->font()));
+    const Place below{helpPlace_.left, helpPlace_.top + kEnlargedHelpHeight, helpPlace_.width,
+                      kStartButtonHeight};
+    button_->setGeometry(s.rect(below));
 }
 
 void StartScreenView::start() {

@@ -26,6 +26,8 @@ public:
                     const Place& helpPlace, QWidget* parent);
 
     void render(unsigned dirtyMask);
+    // Lays the panel out again for the window's current scale.
+    void applyScale();
     // Command5.
     void start();
 

@@ -3,14 +3,17 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <cmath>
 
 #include "painting/AppIcon.h"
 #include "ui/board/BoardDropTarget.h"
@@ -47,22 +50,49 @@ constexpr Place kTabs{7300, 2200, 4700, 5940};
 
 constexpr int kPointsTickMs = 6000;
 constexpr unsigned kEverything = ~0u;
+// Below this the layout no longer holds every control in reach.
+constexpr QSize kMinimumSize(1024, 600);
+// Heights the help panel takes: beside the tab pages, on the start screen, and enlarged.
+constexpr double kHelpHeights[] = {HelpPanel::kSmallHeight, StartScreenView::kEnlargedHelpHeight,
+                                   HelpPanel::kLargeHeight};
 
-QSize screenSize() {
+QRect openingGeometry() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize(1024, 768);
+    const QRect available =
+        screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kMinimumSize);
+    return QRect(available.topLeft(), available.size().expandedTo(kMinimumSize));
+}
+
+// Until the window has its area, the panels are built for the area it will have open, less
+// a guess at the height of the menus and the toolbar; the first resize corrects it.
+Scale openingScale() {
+    constexpr int kMenuAndToolBarEstimate = 70;
+    const QRect opening = openingGeometry();
+    return Scale(QSize(opening.width(), opening.height() - kMenuAndToolBarEstimate));
+}
+
+// The help panel's height in layout units, as the nearest of the heights it takes.
+double helpHeightUnits(int pixels, const Scale& s) {
+    const double units = pixels / s.vertical();
+    double nearest = kHelpHeights[0];
+    for (double h : kHelpHeights)
+        if (std::abs(h - units) < std::abs(nearest - units)) nearest = h;
+    return nearest;
 }
 
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
-      scale_(screenSize()),
+      scale_(openingScale()),
       host_(*this,
             [this](unsigned mask, const std::array<bool, 81>& cells) { render(mask, cells); }),
       workbench_(host_),
       commands_(workbench_, host_, *this) {
     setObjectName(QStringLiteral("frmTavo"));
+    setMinimumSize(kMinimumSize);
+    // Files dragged from a file manager land here wherever no control takes them.
+    setAcceptDrops(true);
     printing_ = new PrintCommand(workbench_, commands_, *this);
     setWindowIcon(appIcon());
     files_ = std::make_unique<FileCommands>(workbench_, host_);
@@ -78,8 +108,7 @@ MainWindow::MainWindow(QWidget* parent)
             [this] { perform([this] { workbench_.pointsTick(); }); });
     pointsTimer_->start(kPointsTickMs);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->availableGeometry());
+    setGeometry(openingGeometry());
     startUp();
     std::array<bool, 81> allCells;
     allCells.fill(true);
@@ -103,9 +132,10 @@ WindowCommands MainWindow::windowCommands() {
 
 void MainWindow::buildCentralArea() {
     auto* central = new QWidget(this);
-    central->setFont(scale_.font(8, central->font()));
+    central->setObjectName(QStringLiteral("CentralArea"));
     setCentralWidget(central);
-    auto place = [this](QWidget* w, const Place& a) { w->setGeometry(scale_.rect(a)); };
+    places_.setFont(central, 8, scale_);
+    auto place = [this](QWidget* w, const Place& a) { places_.place(w, a, scale_); };
 
     gameControls_ = new GameControlsFrame(workbench_, commands_, scale_, central);
     place(gameControls_, kGameControls);
@@ -122,7 +152,7 @@ void MainWindow::buildCentralArea() {
     givenCount_->setReadOnly(true);
     givenCount_->setFocusPolicy(Qt::NoFocus);
     givenCount_->setAlignment(Qt::AlignCenter);
-    givenCount_->setFont(scale_.font(10, givenCount_->font()));
+    places_.setFont(givenCount_, 10, scale_);
     place(givenCount_, kGivenCount);
 
     selectors_ = new SelectorBoxes(workbench_, commands_, scale_, *board_, central);
@@ -131,7 +161,7 @@ void MainWindow::buildCentralArea() {
     place(points_, kPointsBar);
 
     help_ = new HelpPanel(workbench_, commands_, scale_, central);
-    place(help_, kHelpPanel);
+    help_->setGeometry(scale_.rect(kHelpPanel));
 
     tabs_ = new QTabWidget(central);
     tabs_->setObjectName(QStringLiteral("Regkarte"));
@@ -160,6 +190,29 @@ void MainWindow::buildCentralArea() {
 void MainWindow::startUp() {
     workbench_.candidateGridOff();
     workbench_.startScreen().enter();
+}
+
+void MainWindow::relayout() {
+    if (!startScreen_) return;
+    const Scale fresh(centralWidget()->size());
+    if (fresh == scale_) return;
+    // The help panel keeps whichever of its heights it has.
+    Place help = kHelpPanel;
+    help.height = helpHeightUnits(help_->height(), scale_);
+    scale_ = fresh;
+    help_->applyScale();
+    places_.apply(scale_);
+    help_->setGeometry(scale_.rect(help));
+    // The board's own parts first: the boxes around it follow its cells.
+    board_->applyScale();
+    candidateGrid_->applyScale();
+    groupHeaders_->applyScale();
+    selectors_->applyScale();
+    gameControls_->applyScale();
+    points_->applyScale();
+    handTools_->applyScale();
+    algorithms_->applyScale();
+    startScreen_->applyScale();
 }
 
 void MainWindow::perform(const std::function<void()>& operation) {
@@ -219,6 +272,42 @@ bool MainWindow::isUserCommand(QObject* watched, QEvent* e) const {
     }
 }
 
+void MainWindow::openPuzzleFile(const QString& path) {
+    if (workbench_.startScreen().shown()) {
+        perform([this] { workbench_.startScreen().startWithoutPuzzle(); });
+        quickEntry_->slideOut();
+    }
+    perform([&] { files_->openFile(path.toStdString()); });
+}
+
+bool MainWindow::fileDragEvent(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::DragEnter && e->type() != QEvent::DragMove &&
+        e->type() != QEvent::Drop)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* drag = static_cast<QDropEvent*>(e);
+    const QMimeData* mime = drag->mimeData();
+    if (!widget || widget->window() != this || !mime || !mime->hasUrls()) return false;
+    QString file;
+    for (const QUrl& url : mime->urls())
+        if (url.isLocalFile()) {
+            file = url.toLocalFile();
+            break;
+        }
+    if (file.isEmpty()) return false;
+    // Taken when "Spiel öffnen" could run, and on the start screen.
+    if (!workbench_.startScreen().shown() && !workbench_.controls().enabled(Control::toolbarBoard)) {
+        drag->ignore();
+        return true;
+    }
+    drag->setDropAction(Qt::CopyAction);
+    drag->accept();
+    // Opened once the drop is over: the file manager is not kept waiting on a message box.
+    if (e->type() == QEvent::Drop)
+        QTimer::singleShot(0, this, [this, file] { openPuzzleFile(file); });
+    return true;
+}
+
 void MainWindow::renderTexts() {
     setWindowTitle(QString::fromStdString(workbench_.caption()));
     const QString count = QString::fromStdString(workbench_.text1());
@@ -250,9 +339,11 @@ void MainWindow::transform(const std::function<void()>& command) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == centralWidget() && e->type() == QEvent::Resize) relayout();
     // Whatever the user does next, a click, a key of a menu or a drop, must not find the
     // digit typed into a cell still unentered.
     if (isUserCommand(watched, e)) commitPendingEntry();
+    if (fileDragEvent(watched, e)) return true;
     // Ctrl shortcuts belong to the menus ("Schnelleingabe" is Ctrl+Z), also while a cell or
     // a quick-entry line has the focus.
     if (e->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) &&

@@ -62,6 +62,10 @@ public:
     void transform(const std::function<void()>& command);
     // Hands the text of the cell being edited to the board, as leaving the cell would.
     void commitPendingEntry();
+    // A puzzle file named on the command line or dropped onto the window: opened as "Spiel
+    // öffnen" opens the file chosen in its dialog. On the start screen the screen is passed
+    // first, as "Start" would, without the start puzzle.
+    void openPuzzleFile(const QString& path);
 
     BoardView& boardView() { return *board_; }
     QuickEntryPanel& quickEntry() { return *quickEntry_; }
@@ -85,9 +89,15 @@ private:
     bool isUserCommand(QObject* watched, QEvent* e) const;
     // What the menus, the toolbar and the board ask of the window.
     WindowCommands windowCommands();
+    // Takes files dragged from a file manager anywhere onto the window.
+    bool fileDragEvent(QObject* watched, QEvent* e);
     void renderTexts();
+    // Takes the layout factors from the area below the menus and the toolbar and lays every
+    // panel out again for them.
+    void relayout();
 
     Scale scale_;
+    ScaledPlaces places_;
     QtHost host_;
     Workbench workbench_;
     CommandRunner commands_;
