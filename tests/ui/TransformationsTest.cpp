@@ -11,10 +11,10 @@
 #include <memory>
 #include <vector>
 
-#include "ui/board/BoardView.h"
-#include "ui/shell/MainWindow.h"
-#include "ui/panels/PermutationPanel.h"
 #include "WindowTestSupport.h"
+#include "ui/board/BoardView.h"
+#include "ui/panels/PermutationPanel.h"
+#include "ui/shell/MainWindow.h"
 
 using tavo::CellKind;
 using tavo::MessageButtons;
@@ -50,6 +50,7 @@ private slots:
     void selectorClicksHighlightLines();
     void keyboardToggleRunsNoRules();
     void swapButtonsExchangeSelectedLines();
+    void selectorsRestWhileASearchRuns();
 
     void tileDraggedOntoTargetThenIntoPool();
     void permutationDefinedByDraggingIsApplied();
@@ -285,6 +286,34 @@ void TransformationsTest::swapButtonsExchangeSelectedLines() {
     QCOMPARE(background(cellAt(0, 3)), kWhite);
     QVERIFY(selector(11)->isChecked());
     QVERIFY(selector(15)->isChecked());
+}
+
+void TransformationsTest::selectorsRestWhileASearchRuns() {
+    tavo::testing::transferGivens(*window_, tavo::testing::kSamplePuzzle);
+    std::vector<bool> enabledDuringSearch;
+    bool clicked = false;
+    tavo::testing::MessageAnswerer answerer = [&](const tavo::testing::RecordedMessage& m) {
+        // "Lösungen zeigen" asks at the first solution, while the search still runs.
+        if (!clicked && window_->workbench().stopRequested == 0) {
+            clicked = true;
+            for (int i = 1; i <= 19; ++i) enabledDuringSearch.push_back(selector(i)->isEnabled());
+            for (int i : {1, 3, 5, 12}) QTest::mouseClick(selector(i), Qt::LeftButton);
+        }
+        return m.buttons == MessageButtons::YesNo ? tavo::MessageAnswer::No
+                                                  : tavo::MessageAnswer::Ok;
+    };
+    tavo::testing::recordMessages(*window_, messages_, &answerer);
+    QTest::mouseClick(widget("cmdLoesen"), Qt::LeftButton);
+    QVERIFY(clicked);
+    QCOMPARE(enabledDuringSearch, std::vector<bool>(19, false));
+    // The clicks changed nothing: only the corner box is checked, no line is highlighted.
+    for (int i = 1; i <= 19; ++i) QCOMPARE(selector(i)->isChecked(), i == 10);
+    for (int k = 0; k < 81; ++k) QVERIFY(background(k) != kCyan);
+
+    // After the search the boxes work under their rules again.
+    for (int i = 1; i <= 19; ++i) QVERIFY(selector(i)->isEnabled());
+    for (int i : {1, 3, 5}) QTest::mouseClick(selector(i), Qt::LeftButton);
+    for (int i = 1; i <= 19; ++i) QCOMPARE(selector(i)->isChecked(), i == 5);
 }
 
 // --- permutation --------------------------------------------------------------------
