@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QApplication>
+#include <QKeyCombination>
+#include <QList>
 #include <QPushButton>
 #include <QString>
 #include <QtTest>
@@ -8,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/shell/MainWindow.h"
 #include "ui/panels/QuickEntryPanel.h"
+#include "ui/shell/MainWindow.h"
 
 namespace tavo::testing {
 
@@ -54,6 +57,17 @@ T* widgetNamed(const tavo::ui::MainWindow& window, const QString& name) {
     T* w = window.findChild<T*>(name);
     if (!w) qFatal("no widget %s", qPrintable(name));
     return w;
+}
+
+// Presses the keys one after the other where a user's keyboard would send them: to an open
+// menu, else to the widget with the focus (the menu bar in its keyboard mode), else the window.
+inline void pressKeys(tavo::ui::MainWindow& window, const QList<QKeyCombination>& keys) {
+    for (const QKeyCombination key : keys) {
+        QWidget* to = QApplication::activePopupWidget();
+        if (!to) to = QApplication::focusWidget();
+        if (!to) to = &window;
+        QTest::keyClick(to, key.key(), key.keyboardModifiers());
+    }
 }
 
 // Shows the window and waits until it has the focus, as focus events need.
