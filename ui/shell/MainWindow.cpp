@@ -73,8 +73,11 @@ MainWindow::MainWindow(QWidget* parent)
 
     pointsTimer_ = new QTimer(this);
     pointsTimer_->setObjectName(QStringLiteral("Timer2"));
-    connect(pointsTimer_, &QTimer::timeout, this,
-            [this] { perform([this] { workbench_.pointsTick(); }); });
+    // The tick is no command of the user: it leaves a running fade-in alone.
+    connect(pointsTimer_, &QTimer::timeout, this, [this] {
+        workbench_.pointsTick();
+        host_.flush();
+    });
     pointsTimer_->start(kPointsTickMs);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -254,7 +257,10 @@ void MainWindow::transform(const std::function<void()>& command) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     // Whatever the user does next, a click, a key of a menu or a drop, must not find the
     // digit typed into a cell still unentered.
-    if (isUserCommand(watched, e)) commitPendingEntry();
+    if (isUserCommand(watched, e)) {
+        if (workbench_.startScreen().fading()) perform([] {});
+        commitPendingEntry();
+    }
     // Ctrl shortcuts belong to the menus ("Schnelleingabe" is Ctrl+Z), also while a cell or
     // a quick-entry line has the focus.
     if (e->type() == QEvent::ShortcutOverride && qobject_cast<QLineEdit*>(watched) &&
