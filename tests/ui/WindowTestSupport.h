@@ -77,9 +77,11 @@ inline bool showActive(tavo::ui::MainWindow& window) {
     return QTest::qWaitForWindowActive(&window);
 }
 
-// Presses "Start" with the fade-in and the slides shortened and lets it run to its end.
+// Presses "Start" with the fade-in, the slides and the strategic solver's sweep shortened and
+// lets it run to its end.
 inline bool pressStart(tavo::ui::MainWindow& window) {
     window.workbench().startScreen().setFadeWaits({0, 0, 0});
+    window.workbench().assistant().setSweepStepMs(0);
     tavo::ui::QuickEntryPanel::setSlideStepPause(0);
     auto* start = window.findChild<QPushButton*>(QStringLiteral("Command5"));
     if (!start || !start->isVisible()) return false;
