@@ -1,7 +1,8 @@
 // Timed run of the real window on the page "Handwerkzeuge": the strategic solver "lö" on a
 // puzzle that singles solve in five passes, clicked through its button and answering Yes
 // to every question. Prints the time of each pass (two finder activations, 54 unit
-// selections, the placements with their combing) and of the whole run.
+// selections, each painted and held in view, the placements with their combing) and of the
+// whole run. A pass is paced so that the user can follow the marker: between 0.3 and 1 s.
 //
 // With "--shot file.png" it instead leaves a finder's and a digit light's highlights on the
 // board and saves a picture of the window, for looking at the layout on the screen it runs on.
@@ -15,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/shell/MainWindow.h"
-#include "ui/panels/QuickEntryPanel.h"
 #include "WindowBench.h"
+#include "ui/panels/QuickEntryPanel.h"
+#include "ui/shell/MainWindow.h"
 
 using namespace tavo;
 namespace {
@@ -27,9 +28,9 @@ using namespace tavo::bench;
 // Singles solve it in five passes.
 const char* const kFivePasses =
     "200080300060070084030500209000105408000000000402706000301007040720040060004010003";
-constexpr int kRuns = 10;
-constexpr double kPassBudgetMs = 50;
-constexpr double kRunBudgetMs = 500;
+constexpr int kRuns = 3;
+constexpr double kPassFloorMs = 300;
+constexpr double kPassCeilingMs = 1000;
 
 void click(ui::MainWindow& window, const char* name) {
     QTest::mouseClick(find(window, name), Qt::LeftButton);
@@ -104,15 +105,24 @@ int main(int argc, char** argv) {
             from = t;
         }
     }
+    // The short analysis shows its 27 units without holding any of them.
+    std::vector<double> analysisMs;
+    for (int run = 0; run < kRuns; ++run) {
+        loadOnHandTools(window, kFivePasses);
+        const auto start = Clock::now();
+        click(window, "cmdKurzanalyse");
+        analysisMs.push_back(seconds(Clock::now() - start) * 1e3);
+    }
+    std::printf("short analysis \"A\": median %.1f ms\n", median(analysisMs));
     std::sort(passMs.begin(), passMs.end());
     std::printf("%d runs of \"lö\" in a window of %dx%d; last report: %s\n", kRuns, window.width(),
                 window.height(), lastText.substr(0, 38).c_str());
-    std::printf("one pass:  median %.2f ms, worst %.2f ms (budget %.0f ms)\n", median(passMs),
-                passMs.back(), kPassBudgetMs);
+    std::printf(
+        "one pass:  fastest %.1f ms, median %.1f ms, slowest %.1f ms (window %.0f to %.0f ms)\n",
+        passMs.front(), median(passMs), passMs.back(), kPassFloorMs, kPassCeilingMs);
     std::sort(runMs.begin(), runMs.end());
-    std::printf("whole run: median %.2f ms, worst %.2f ms (budget %.0f ms)\n", median(runMs),
-                runMs.back(), kRunBudgetMs);
-    std::printf("within budget: %s\n",
-                passMs.back() < kPassBudgetMs && runMs.back() < kRunBudgetMs ? "yes" : "no");
+    std::printf("whole run: median %.1f ms, slowest %.1f ms\n", median(runMs), runMs.back());
+    std::printf("within the window: %s\n",
+                passMs.front() >= kPassFloorMs && passMs.back() <= kPassCeilingMs ? "yes" : "no");
     return 0;
 }

@@ -28,6 +28,8 @@ enum class Control : int {
     cmdGruppe,
     cmdGruppe1,
     cmdCLGR,
+    // the row and column selectors beside the board
+    Check1,
     // page "Algorithmen"
     cmdLoesen,
     cmdVorgabe,

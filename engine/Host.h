@@ -34,6 +34,10 @@ public:
     virtual void waitForInput() = 0;
     // A short wait that does not handle user input.
     virtual void sleepMs(int ms) = 0;
+    // One step of a long run that the user is to follow: what changed is shown at once and
+    // stays in view until ms milliseconds have passed since the previous step was shown.
+    // Handles no user input.
+    virtual void showStep(int ms) { sleepMs(ms); }
     virtual MessageAnswer showMessage(MessageIcon icon, const std::string& title,
                                       const std::string& text, MessageButtons buttons) = 0;
     // Seconds since an arbitrary fixed point, with fractions.

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/assistant/Finders.h"
 #include "engine/Types.h"
+#include "engine/assistant/Finders.h"
 
 namespace tavo {
 
@@ -83,6 +83,12 @@ public:
     void strategicSolve();  // cmdTurbolöser "lö"
     void shortAnalysis();   // cmdKurzanalyse "A"
 
+    // How long each of the 54 unit selections of a pass of the strategic solver stays in
+    // view, so that the user can follow the marker over the miniature board: a pass takes
+    // about half a second. Tests shorten it; every selection is still shown.
+    static constexpr int kSweepStepMs = 10;
+    void setSweepStepMs(int ms) { sweepStepMs_ = ms; }
+
 private:
     void showUnit(UnitFamily family, int index);
     void runFinder(Finder f);
@@ -107,6 +113,7 @@ private:
     Rgb highlightSample_ = palette::highlightSampleStart;
     std::array<Rgb, 9> digitButtons_{};
     bool running_ = false;
+    int sweepStepMs_ = kSweepStepMs;
 
     // One run of the strategic solver.
     int filled_ = 0;

@@ -51,6 +51,7 @@ void Assistant::sweep(Finder f, const std::array<UnitFamily, 3>& order) {
         for (int i = 0; i < 9; ++i) {
             wb_.host().yield();
             selectUnit(family, i);
+            wb_.host().showStep(sweepStepMs_);
         }
 }
 

@@ -17,7 +17,7 @@ constexpr Control kLockedDuringComputation[] = {
     Control::cmdGruppe1,      Control::cmdTauschen,
     Control::lblVorgabe,      Control::VScroll1,
     Control::Option1_0,       Control::Option1_1,
-    Control::toolbarBoard,
+    Control::toolbarBoard,    Control::Check1,
 };
 }  // namespace
 

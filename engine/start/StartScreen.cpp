@@ -60,7 +60,23 @@ void StartScreen::loadStartPuzzle() {
         }
     }
     wb.candidateGridOn();
+    fading_ = true;
     fadeInMarks();
+    // A command that came during the fade has already completed the start puzzle.
+    if (!fading_) return;
+    fading_ = false;
+    finishStartPuzzle();
+}
+
+void StartScreen::endFade() {
+    if (!fading_) return;
+    fading_ = false;
+    workbench_.setMarkShade(kFadeEnd);
+    finishStartPuzzle();
+}
+
+void StartScreen::finishStartPuzzle() {
+    Workbench& wb = workbench_;
     wb.combCandidates();
     showGivenCount();
     wb.texts_.caption = "Tavo2.3   Starträtsel";
@@ -75,11 +91,13 @@ void StartScreen::fadeInMarks() {
     Host& host = workbench_.host();
     for (int v = 1; v <= kFadeTop; ++v) {
         host.yield();
+        if (!fading_) return;
         host.sleepMs(waits_.rising);
         workbench_.setMarkShade(v);
     }
     for (int v = kFadeTop; v >= kFadeEnd; --v) {
         host.yield();
+        if (!fading_) return;
         host.sleepMs(waits_.falling);
         workbench_.setMarkShade(v);
     }

@@ -40,14 +40,22 @@ public:
     // Tests shorten the waits; the program runs them at full length.
     void setFadeWaits(FadeWaits waits) { waits_ = waits; }
 
+    // While the marks fade in, the user may already act. A command that arrives then must
+    // not be written over by the end of the start puzzle: the window calls endFade() first,
+    // which completes the start puzzle at once; the fade then stops where it is.
+    bool fading() const { return fading_; }
+    void endFade();
+
 private:
     // The part of "Start" before the start puzzle; false when the screen is already gone.
     bool leave();
     void fadeInMarks();
+    void finishStartPuzzle();
     void showGivenCount();
 
     Workbench& workbench_;
     bool shown_ = false;
+    bool fading_ = false;
     FadeWaits waits_;
 };
 

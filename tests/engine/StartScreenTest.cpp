@@ -162,6 +162,27 @@ TEST_F(StartScreenFixture, ShortenedFadeWaitsKeepTheSteps) {
     EXPECT_EQ(wb.markShade(), 15);
 }
 
+TEST_F(StartScreenFixture, ACommandDuringTheFadeComesAfterTheWholeStartPuzzle) {
+    bool sawFinishedPuzzle = false;
+    host.onYield = [&](long n) {
+        if (n != 5) return;
+        // What the window does before it runs a command that arrives now.
+        screen().endFade();
+        sawFinishedPuzzle = wb.markShade() == 15 && wb.caption() == "Tavo2.3   Starträtsel" &&
+                            wb.controls().enabled(Control::Toolbar1) && wb.text1() == " 32";
+        wb.setCaptionForTest("Tavo2.3   offen.sdk");
+    };
+    screen().enter();
+    screen().start();
+    EXPECT_TRUE(sawFinishedPuzzle);
+    EXPECT_FALSE(screen().fading());
+    // The fade stopped where the command came and wrote nothing over it.
+    EXPECT_EQ(host.yields, 5);
+    EXPECT_EQ(host.sleptMs, 4 * 40);
+    EXPECT_EQ(wb.caption(), "Tavo2.3   offen.sdk");
+    EXPECT_EQ(wb.markShade(), 15);
+}
+
 TEST_F(StartScreenFixture, StartWorksOncePerRun) {
     screen().enter();
     screen().start();

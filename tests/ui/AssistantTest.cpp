@@ -36,6 +36,28 @@ QColor shownColour(QPushButton* b) {
     return b->property("fill").value<QColor>();
 }
 
+// Notes, at each paint of the miniature board, the unit the assistant has selected.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(const tavo::Assistant& assistant) : assistant_(assistant) {}
+    std::vector<QString> units;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint) units.push_back(unitName(assistant_));
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    static QString unitName(const tavo::Assistant& a) {
+        const char* family = a.family() == tavo::UnitFamily::Row      ? "row"
+                             : a.family() == tavo::UnitFamily::Column ? "column"
+                                                                      : "box";
+        return QStringLiteral("%1 %2").arg(QLatin1String(family)).arg(a.unitIndex() + 1);
+    }
+    const tavo::Assistant& assistant_;
+};
+
 }  // namespace
 
 class AssistantTest : public QObject {
@@ -51,6 +73,7 @@ private slots:
     void digitLightsAndOff();
     void colourChoosersTakeTheAnswerOrNothing();
     void strategicSolverThroughItsButton();
+    void everyUnitOfASweepIsPainted();
     void shortAnalysisThroughItsButton();
     void yesHandsOverToTheSearchPage();
 
@@ -276,6 +299,43 @@ void AssistantTest::strategicSolverThroughItsButton() {
     QCOMPARE(find(QStringLiteral("cmdHilfeZeile(9)"))->geometry(),
              find(QStringLiteral("cmdHilfeZeile(8)"))->geometry());
     QCOMPARE(shownColour(find(QStringLiteral("Einerfeld"))), QColor(255, 255, 100));
+}
+
+void AssistantTest::everyUnitOfASweepIsPainted() {
+    loadOnHandTools(kEasy);
+    // Hidden singles sweep the columns, rows and boxes, naked singles the boxes, columns
+    // and rows: 54 selections a pass, each one painted.
+    QStringList sweep;
+    for (const char* family : {"column", "row", "box", "box", "column", "row"})
+        for (int i = 1; i <= 9; ++i)
+            sweep << QStringLiteral("%1 %2").arg(QLatin1String(family)).arg(i);
+    auto* picture = find<tavo::ui::UnitPicture>(QStringLiteral("picHilfeAuswahl"));
+    PaintLog log(wb().assistant());
+    picture->installEventFilter(&log);
+    std::vector<QStringList> passes;
+    answerer_ = [&](const Message& m) {
+        // Each pass ends with the solver's report or question (the solved check's
+        // congratulation comes amid the last pass).
+        if (m.title == QStringLiteral("zum Schwierigkeitsgrad:")) {
+            passes.emplace_back(log.units.begin(), log.units.end());
+            log.units.clear();
+        }
+        return m.buttons == MessageButtons::YesNo ? MessageAnswer::Yes : MessageAnswer::Ok;
+    };
+    clickButton(QStringLiteral("cmdTurbolöser"));
+    picture->removeEventFilter(&log);
+
+    QVERIFY(passes.size() >= 2);
+    QCOMPARE(messages_.back().text.left(4), QStringLiteral("Nach"));
+    for (std::size_t pass = 0; pass < passes.size(); ++pass) {
+        QStringList painted = passes[pass];
+        // Before its first selection the run rebuilds the grid and holds the controls, which
+        // repaints the miniature board with the unit chosen before.
+        while (pass == 0 && painted.size() > sweep.size() && painted.front() == "box 1")
+            painted.removeFirst();
+        QCOMPARE(painted.size(), sweep.size());
+        QCOMPARE(painted, sweep);
+    }
 }
 
 void AssistantTest::shortAnalysisThroughItsButton() {

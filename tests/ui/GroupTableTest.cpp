@@ -10,9 +10,9 @@
 #include <memory>
 #include <vector>
 
+#include "WindowTestSupport.h"
 #include "ui/board/BoardView.h"
 #include "ui/shell/MainWindow.h"
-#include "WindowTestSupport.h"
 
 using tavo::ui::MainWindow;
 
@@ -38,6 +38,8 @@ private slots:
     void typedLabelsKeepAnAllowedFirstDigit();
     void plusFillsTheBoardFromTheLabels();
     void plusCommitsALabelStillBeingTyped();
+    void focusBackFromTheMenuBarKeepsTheLabel_data();
+    void focusBackFromTheMenuBarKeepsTheLabel();
     void cornerButtonEmptiesTheHeaders();
     void menuChoosesTheGroupOnly();
     void handToolsPageHidesTheHeaders();
@@ -236,6 +238,31 @@ void GroupTableTest::plusCommitsALabelStillBeingTyped() {
     QCOMPARE(columnHeader(2)->text(), QStringLiteral("1"));
     QCOMPARE(base(columnHeader(2)), kHeaderGrey);
     QCOMPARE(board(4), QStringLiteral("..../..../3.../...."));
+}
+
+void GroupTableTest::focusBackFromTheMenuBarKeepsTheLabel_data() {
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    const QKeyCombination alt(Qt::Key_Alt);
+    const QKeyCombination esc(Qt::Key_Escape);
+    QTest::newRow("Alt, Esc, Esc") << QList<QKeyCombination>{alt, esc, esc};
+    QTest::newRow("Alt, open a menu, Esc, Esc")
+        << QList<QKeyCombination>{alt, QKeyCombination(Qt::Key_Down), esc, esc};
+}
+
+// The focus that comes back from the menu bar is no new entry: the label is not emptied.
+void GroupTableTest::focusBackFromTheMenuBarKeepsTheLabel() {
+    QFETCH(QList<QKeyCombination>, keys);
+    QTest::mouseClick(push("cmdGruppe1"), Qt::LeftButton);
+    QVERIFY(rowHeader(2)->isVisible());
+    type(rowHeader(2), QStringLiteral("3"));
+    tavo::testing::pressKeys(*window_, keys);
+    QCOMPARE(QApplication::focusWidget(), rowHeader(2));
+    QCOMPARE(rowHeader(2)->text(), QStringLiteral("3"));
+    QCOMPARE(window_->workbench().groupTable().headerText(tavo::HeaderLine::Row, 2),
+             std::string("3"));
+    QTest::keyClick(rowHeader(2), Qt::Key_Tab);
+    QCOMPARE(rowHeader(2)->text(), QStringLiteral("3"));
+    QCOMPARE(base(rowHeader(2)), kHeaderGrey);
 }
 
 void GroupTableTest::cornerButtonEmptiesTheHeaders() {

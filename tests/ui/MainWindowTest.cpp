@@ -47,6 +47,8 @@ private slots:
     void typingMakesGivens();
     void equalGivensClashUntilOneIsCleared();
     void focusingAGivenEmptiesItForRetyping();
+    void focusBackFromTheMenuBarKeepsTheDigit_data();
+    void focusBackFromTheMenuBarKeepsTheDigit();
     void menuShortcutsWorkWhileACellHasTheFocus();
     void arrowKeysMoveFocus_data();
     void arrowKeysMoveFocus();
@@ -279,6 +281,36 @@ void MainWindowTest::focusingAGivenEmptiesItForRetyping() {
     QTest::keyClick(cell(40), Qt::Key_Tab);
     QCOMPARE(cell(40)->text(), QString("8"));
     QCOMPARE(background(40), kOrange);
+}
+
+void MainWindowTest::focusBackFromTheMenuBarKeepsTheDigit_data() {
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    const QKeyCombination alt(Qt::Key_Alt);
+    const QKeyCombination esc(Qt::Key_Escape);
+    QTest::newRow("Alt, Esc") << QList<QKeyCombination>{alt, esc};
+    QTest::newRow("Alt, Esc, Esc") << QList<QKeyCombination>{alt, esc, esc};
+    QTest::newRow("Alt, Alt") << QList<QKeyCombination>{alt, alt};
+    QTest::newRow("Alt, open a menu, Esc, Esc")
+        << QList<QKeyCombination>{alt, QKeyCombination(Qt::Key_Down), esc, esc};
+}
+
+// The menu bar's keyboard mode takes the focus and hands it back: no entry by the user, so
+// a typed digit stays a given instead of being wiped for retyping.
+void MainWindowTest::focusBackFromTheMenuBarKeepsTheDigit() {
+    QFETCH(QList<QKeyCombination>, keys);
+    window_->quickEntry().slideOut();
+    QTest::mouseClick(cell(40), Qt::LeftButton);
+    QTest::keyClicks(cell(40), "5");
+    tavo::testing::pressKeys(*window_, keys);
+    QCOMPARE(QApplication::focusWidget(), cell(40));
+    QCOMPARE(cell(40)->text(), QString("5"));
+    QCOMPARE(background(40), kOrange);
+    QCOMPARE(text1(), QString(" 1"));
+    // Leaving the cell keeps the given.
+    QTest::keyClick(cell(40), Qt::Key_Tab);
+    QCOMPARE(cell(40)->text(), QString("5"));
+    QCOMPARE(background(40), kOrange);
+    QCOMPARE(window_->workbench().board().cells[40].kind, tavo::CellKind::Given);
 }
 
 void MainWindowTest::menuShortcutsWorkWhileACellHasTheFocus() {

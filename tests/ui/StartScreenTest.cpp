@@ -1,6 +1,7 @@
 // How the window opens and hands over to a game: the start screen, "Start" with the start
 // puzzle and its fade-in, the tab change by click and by command, and the help panel's
 // size switch next to the tab pages.
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -8,6 +9,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -17,6 +19,7 @@
 
 #include "WindowTestSupport.h"
 #include "engine/start/StartScreen.h"
+#include "io/PuzzleFile.h"
 #include "ui/board/BoardView.h"
 #include "ui/board/CellFrame.h"
 #include "ui/panels/QuickEntryPanel.h"
@@ -60,6 +63,7 @@ private slots:
     void startLoadsTheStartPuzzle();
     void startPuzzleShowsCombedMarks();
     void fadeInLetsTheWindowWork();
+    void fileOpenedDuringTheFadeInStays();
     void tabRoundTripKeepsGivensAndSetDigits();
     void pageCommandsRunTheTabChange_data();
     void pageCommandsRunTheTabChange();
@@ -223,6 +227,62 @@ void StartScreenTest::fadeInLetsTheWindowWork() {
     QVERIFY(seen.tabsVisible);
     QVERIFY(seen.framesVisible);
     QCOMPARE(wb().markShade(), 15);
+}
+
+void StartScreenTest::fileOpenedDuringTheFadeInStays() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("offen.sdk");
+    tavo::SavedGame game;
+    for (int k = 0; k < 81; ++k) {
+        const char digit = tavo::testing::kSamplePuzzle[k];
+        if (digit == '0') continue;
+        game.digits[k] = static_cast<std::uint8_t>(digit - '0');
+        game.colours[k] = tavo::palette::colorGiven;
+    }
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const std::string bytes = tavo::io::writePuzzleFile(game);
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    window_->host().setFileDialogHandler(
+        [path](auto, const std::string&, const std::string&) { return path.toStdString(); });
+    // What the window shows of a game: caption, history position, cells and marks.
+    auto shown = [this] {
+        QStringList state{window_->windowTitle(), QString::fromStdString(wb().historyText()),
+                          QString::number(wb().markShade())};
+        for (int k = 0; k < 81; ++k)
+            state << cell(k)->text() << background(k).name()
+                  << QString::number(frame(k)->isVisible());
+        for (const tavo::CandidateMark& m : wb().marks()) state << QString::number(m.markShown);
+        return state;
+    };
+
+    // Rising steps long enough that every step passes through the event loop.
+    wb().startScreen().setFadeWaits({5, 0, 0});
+    tavo::ui::QuickEntryPanel::setSlideStepPause(0);
+    int shadeWhenOpened = -1;
+    QTimer::singleShot(0, this, [&shadeWhenOpened, this] {
+        shadeWhenOpened = wb().markShade();
+        QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+    });
+    QTest::mouseClick(startButton(), Qt::LeftButton);
+    QVERIFY2(shadeWhenOpened >= 0 && shadeWhenOpened != 15,
+             qPrintable(QString::number(shadeWhenOpened)));
+
+    // The file's game stands as if opened at any other time: nothing of the start puzzle
+    // came after it.
+    QVERIFY(!wb().startScreen().fading());
+    QVERIFY(window_->windowTitle().endsWith(QStringLiteral("offen.sdk")));
+    for (int k = 0; k < 81; ++k) {
+        const char digit = tavo::testing::kSamplePuzzle[k];
+        QCOMPARE(cell(k)->text(), digit == '0' ? QString() : QString(QChar::fromLatin1(digit)));
+    }
+    const QStringList afterFade = shown();
+    QTest::keyClick(window_.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(afterFade, shown());
+    QVERIFY(messages_.empty());
 }
 
 void StartScreenTest::tabRoundTripKeepsGivensAndSetDigits() {

@@ -2,19 +2,21 @@
 // toolbar; the selector boxes and the swap buttons; dragging the permutation tiles.
 #include <QCheckBox>
 #include <QDrag>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
 #include <vector>
 
-#include "ui/board/BoardView.h"
-#include "ui/shell/MainWindow.h"
-#include "ui/panels/PermutationPanel.h"
 #include "WindowTestSupport.h"
+#include "ui/board/BoardView.h"
+#include "ui/panels/PermutationPanel.h"
+#include "ui/shell/MainWindow.h"
 
 using tavo::CellKind;
 using tavo::MessageButtons;
@@ -50,10 +52,13 @@ private slots:
     void selectorClicksHighlightLines();
     void keyboardToggleRunsNoRules();
     void swapButtonsExchangeSelectedLines();
+    void selectorsRestWhileASearchRuns();
 
     void tileDraggedOntoTargetThenIntoPool();
     void permutationDefinedByDraggingIsApplied();
     void incompletePermutationIsReported();
+    void tileLetGoOutsideItsFrameStaysPut_data();
+    void tileLetGoOutsideItsFrameStaysPut();
 
 private:
     QLineEdit* cell(int k) const { return window_->boardView().cell(k); }
@@ -287,6 +292,34 @@ void TransformationsTest::swapButtonsExchangeSelectedLines() {
     QVERIFY(selector(15)->isChecked());
 }
 
+void TransformationsTest::selectorsRestWhileASearchRuns() {
+    tavo::testing::transferGivens(*window_, tavo::testing::kSamplePuzzle);
+    std::vector<bool> enabledDuringSearch;
+    bool clicked = false;
+    tavo::testing::MessageAnswerer answerer = [&](const tavo::testing::RecordedMessage& m) {
+        // "Lösungen zeigen" asks at the first solution, while the search still runs.
+        if (!clicked && window_->workbench().stopRequested() == 0) {
+            clicked = true;
+            for (int i = 1; i <= 19; ++i) enabledDuringSearch.push_back(selector(i)->isEnabled());
+            for (int i : {1, 3, 5, 12}) QTest::mouseClick(selector(i), Qt::LeftButton);
+        }
+        return m.buttons == MessageButtons::YesNo ? tavo::MessageAnswer::No
+                                                  : tavo::MessageAnswer::Ok;
+    };
+    tavo::testing::recordMessages(*window_, messages_, &answerer);
+    QTest::mouseClick(widget("cmdLoesen"), Qt::LeftButton);
+    QVERIFY(clicked);
+    QCOMPARE(enabledDuringSearch, std::vector<bool>(19, false));
+    // The clicks changed nothing: only the corner box is checked, no line is highlighted.
+    for (int i = 1; i <= 19; ++i) QCOMPARE(selector(i)->isChecked(), i == 10);
+    for (int k = 0; k < 81; ++k) QVERIFY(background(k) != kCyan);
+
+    // After the search the boxes work under their rules again.
+    for (int i = 1; i <= 19; ++i) QVERIFY(selector(i)->isEnabled());
+    for (int i : {1, 3, 5}) QTest::mouseClick(selector(i), Qt::LeftButton);
+    for (int i = 1; i <= 19; ++i) QCOMPARE(selector(i)->isChecked(), i == 5);
+}
+
 // --- permutation --------------------------------------------------------------------
 
 void TransformationsTest::tileDraggedOntoTargetThenIntoPool() {
@@ -356,6 +389,54 @@ void TransformationsTest::incompletePermutationIsReported() {
     QCOMPARE(messages_[0].title, QString("Permutation bitte vollständig definieren"));
     QCOMPARE(messages_[0].text, QString("(Erst 2 von  4 nötigen Zuordnungen)"));
     QCOMPARE(messages_[0].buttons, MessageButtons::Ok);
+}
+
+void TransformationsTest::tileLetGoOutsideItsFrameStaysPut_data() {
+    QTest::addColumn<QString>("over");
+    QTest::newRow("board cell") << "txtFeld(40)";
+    QTest::newRow("game controls") << "cmdZufall";
+    QTest::newRow("digit inside the frame") << "Text5(6)";
+}
+
+// A real drag: the platform runs QDrag::exec with its own event loop, and the moves and the
+// release come from inside that loop. Only an X server runs one; ctest runs this case once
+// more under Xvfb with the xcb platform.
+void TransformationsTest::tileLetGoOutsideItsFrameStaysPut() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("a real drag needs the xcb platform");
+    QFETCH(QString, over);
+    window_->quickEntry().slideOut();
+    const int j = 4;
+    const QRect before = tile(j)->geometry();
+    const auto placeBefore = window_->workbench().transformations().tile(j);
+    QWidget* dropOn = widget(over);
+    QVERIFY(dropOn->isVisible());
+    const QPoint from = tile(j)->rect().center();
+    const QPoint to = tile(j)->mapFromGlobal(dropOn->mapToGlobal(dropOn->rect().center()));
+
+    bool dragRunning = false;
+    QTimer::singleShot(0, this, [&] {
+        // The drag is a child of its tile while exec() runs.
+        dragRunning = tile(j)->findChild<QDrag*>() != nullptr;
+        for (int step = 1; step <= 8; ++step)
+            QTest::mouseMove(tile(j), from + (to - from) * step / 8);
+        // The release comes the way the window system delivers it, so the drag ends as it
+        // does under the user's hand.
+        QWindow* w = window_->windowHandle();
+        QTest::mouseRelease(w, Qt::LeftButton, {}, w->mapFromGlobal(tile(j)->mapToGlobal(to)));
+    });
+    QTest::mousePress(tile(j), Qt::LeftButton, {}, from);
+    QVERIFY(dragRunning);
+    // Whatever the drag left to be deleted goes now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(tile(j)->geometry(), before);
+    QVERIFY(window_->workbench().transformations().tile(j) == placeBefore);
+    QVERIFY(messages_.empty());
+    // The panel still takes drags: the tile goes onto a target.
+    dragTile(j, target(2)->geometry().center());
+    QCOMPARE(tile(j)->geometry(), target(2)->geometry());
 }
 
 QTEST_MAIN(TransformationsTest)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QApplication>
+#include <QKeyCombination>
+#include <QList>
 #include <QPushButton>
 #include <QString>
 #include <QtTest>
@@ -8,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/shell/MainWindow.h"
 #include "ui/panels/QuickEntryPanel.h"
+#include "ui/shell/MainWindow.h"
 
 namespace tavo::testing {
 
@@ -56,6 +59,17 @@ T* widgetNamed(const tavo::ui::MainWindow& window, const QString& name) {
     return w;
 }
 
+// Presses the keys one after the other where a user's keyboard would send them: to an open
+// menu, else to the widget with the focus (the menu bar in its keyboard mode), else the window.
+inline void pressKeys(tavo::ui::MainWindow& window, const QList<QKeyCombination>& keys) {
+    for (const QKeyCombination key : keys) {
+        QWidget* to = QApplication::activePopupWidget();
+        if (!to) to = QApplication::focusWidget();
+        if (!to) to = &window;
+        QTest::keyClick(to, key.key(), key.keyboardModifiers());
+    }
+}
+
 // Shows the window and waits until it has the focus, as focus events need.
 inline bool showActive(tavo::ui::MainWindow& window) {
     window.show();
@@ -63,9 +77,11 @@ inline bool showActive(tavo::ui::MainWindow& window) {
     return QTest::qWaitForWindowActive(&window);
 }
 
-// Presses "Start" with the fade-in and the slides shortened and lets it run to its end.
+// Presses "Start" with the fade-in, the slides and the strategic solver's sweep shortened and
+// lets it run to its end.
 inline bool pressStart(tavo::ui::MainWindow& window) {
     window.workbench().startScreen().setFadeWaits({0, 0, 0});
+    window.workbench().assistant().setSweepStepMs(0);
     tavo::ui::QuickEntryPanel::setSlideStepPause(0);
     auto* start = window.findChild<QPushButton*>(QStringLiteral("Command5"));
     if (!start || !start->isVisible()) return false;

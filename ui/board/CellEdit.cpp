@@ -9,11 +9,6 @@ namespace tavo::ui {
 
 namespace {
 
-// Opening a menu or switching to another window is no entry into or out of a cell.
-bool isCellChange(Qt::FocusReason reason) {
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
-
 std::optional<ArrowKey> arrowOf(int key) {
     switch (key) {
         case Qt::Key_Left:
@@ -42,12 +37,12 @@ CellEdit::CellEdit(int index, QWidget* parent) : QLineEdit(parent), index_(index
 
 void CellEdit::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
-    if (isCellChange(e->reason())) emit focusEntered(index_);
+    if (entersBox(e->reason())) emit focusEntered(index_);
 }
 
 void CellEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    if (isCellChange(e->reason())) emit focusLeft(index_);
+    if (leavesBox(e->reason())) emit focusLeft(index_);
 }
 
 void CellEdit::keyPressEvent(QKeyEvent* e) {

@@ -4,15 +4,6 @@
 
 namespace tavo::ui {
 
-namespace {
-
-// Opening a menu or switching to another window neither starts nor ends an entry.
-bool isEntryChange(Qt::FocusReason reason) {
-    return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
-}
-
-}  // namespace
-
 HeaderEdit::HeaderEdit(HeaderLine line, int index, QWidget* parent)
     : QLineEdit(parent), line_(line), index_(index) {
     const char* name = line == HeaderLine::Row ? "txtKopfzeile(%1)" : "txtKopfspalte(%1)";
@@ -25,12 +16,12 @@ HeaderEdit::HeaderEdit(HeaderLine line, int index, QWidget* parent)
 
 void HeaderEdit::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
-    if (isEntryChange(e->reason())) emit focusEntered(line_, index_);
+    if (entersBox(e->reason())) emit focusEntered(line_, index_);
 }
 
 void HeaderEdit::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    if (isEntryChange(e->reason())) emit focusLeft(line_, index_);
+    if (leavesBox(e->reason())) emit focusLeft(line_, index_);
 }
 
 }  // namespace tavo::ui

@@ -75,6 +75,11 @@ void SelectorBoxes::render(unsigned dirtyMask) {
     constexpr unsigned checks =
         static_cast<unsigned>(Change::Controls) | static_cast<unsigned>(Change::Board);
     if (dirtyMask & checks) renderChecks();
+    // Clicks while a computation runs would leave a selection the rules never saw.
+    if (dirtyMask & static_cast<unsigned>(Change::Controls)) {
+        const bool enabled = workbench_.controls().enabled(Control::Check1);
+        for (int i = 1; i <= 19; ++i) boxes_[static_cast<std::size_t>(i)]->setEnabled(enabled);
+    }
 }
 
 void SelectorBoxes::applyScale() {

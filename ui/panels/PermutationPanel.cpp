@@ -164,11 +164,14 @@ void PermutationPanel::startDrag(PermutationTile& tile, QPoint hotSpot) {
     drag->setMimeData(mime);
     drag->setPixmap(tile.grab());
     drag->setHotSpot(hotSpot);
-    if (dragHandler)
+    if (dragHandler) {
         dragHandler(*drag);
-    else
-        drag->exec(Qt::MoveAction);
-    drag->deleteLater();
+        drag->deleteLater();
+        return;
+    }
+    // The drag is Qt's from here on: it disposes of it, on some platforms before exec()
+    // returns (a drop outside any target on X11), so nothing may touch it afterwards.
+    drag->exec(Qt::MoveAction);
 }
 
 int PermutationPanel::draggedTile(const QMimeData* mime) {

@@ -10,6 +10,9 @@
 namespace tavo::ui {
 
 void CommandRunner::perform(const std::function<void()>& operation) {
+    // A command that comes while the start puzzle fades in runs on the finished start
+    // puzzle, and nothing of the start puzzle comes after it.
+    workbench_.startScreen().endFade();
     operation();
     host_.flush();
 }

@@ -104,8 +104,11 @@ MainWindow::MainWindow(QWidget* parent)
 
     pointsTimer_ = new QTimer(this);
     pointsTimer_->setObjectName(QStringLiteral("Timer2"));
-    connect(pointsTimer_, &QTimer::timeout, this,
-            [this] { perform([this] { workbench_.pointsTick(); }); });
+    // The tick is no command of the user: it leaves a running fade-in alone.
+    connect(pointsTimer_, &QTimer::timeout, this, [this] {
+        workbench_.pointsTick();
+        host_.flush();
+    });
     pointsTimer_->start(kPointsTickMs);
 
     setGeometry(openingGeometry());
@@ -342,7 +345,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     if (watched == centralWidget() && e->type() == QEvent::Resize) relayout();
     // Whatever the user does next, a click, a key of a menu or a drop, must not find the
     // digit typed into a cell still unentered.
-    if (isUserCommand(watched, e)) commitPendingEntry();
+    if (isUserCommand(watched, e)) {
+        if (workbench_.startScreen().fading()) perform([] {});
+        commitPendingEntry();
+    }
     if (fileDragEvent(watched, e)) return true;
     // Ctrl shortcuts belong to the menus ("Schnelleingabe" is Ctrl+Z), also while a cell or
     // a quick-entry line has the focus.

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
+#include <thread>
 
 namespace tavo::ui {
 
@@ -59,6 +61,20 @@ void QtHost::sleepMs(int ms) {
     flush();
     window_.repaint();
     QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void QtHost::showStep(int ms) {
+    flush();
+    // Paints what changed now: the event loop would let most steps pass unpainted. What the
+    // views posted to themselves while taking the changes (a marker shown again) goes first,
+    // so that one paint shows the whole step.
+    QCoreApplication::sendPostedEvents();
+    QEvent paintNow(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&window_, &paintNow);
+    // The step's own work counts towards its time in view.
+    const Clock::time_point due = lastStep_ + std::chrono::milliseconds(ms);
+    if (Clock::now() < due) std::this_thread::sleep_until(due);
+    lastStep_ = std::max(due, Clock::now());
 }
 
 MessageAnswer QtHost::showMessage(MessageIcon icon, const std::string& title,

@@ -37,6 +37,7 @@ public:
     void yield() override;
     void waitForInput() override;
     void sleepMs(int ms) override;
+    void showStep(int ms) override;
     MessageAnswer showMessage(MessageIcon icon, const std::string& title, const std::string& text,
                               MessageButtons buttons) override;
     double now() override;
@@ -68,6 +69,7 @@ private:
     bool anyCellDirty_ = false;
     unsigned dirtyMask_ = 0;
     Clock::time_point lastPass_ = Clock::now();
+    Clock::time_point lastStep_ = Clock::now();
     MessageHandler messageHandler_;
     ColourHandler colourHandler_;
     FileDialogHandler fileDialogHandler_;
