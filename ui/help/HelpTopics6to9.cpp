@@ -177,8 +177,8 @@ void drawTopic8(Writer& w) {
     page.showImage(1, 58, page.currentY(), 40, 40);
     const double pictureBottom = page.currentY() + 40;
     w.linesBeside({"Im mittleren Block kann", "die 5 nur in seiner", "obersten Zeile stehen.",
-                   "Wo auch immer sie dort", "hinkommt: In der übrigen", "Zeile ist für die 5",
-                   "kein Platz mehr."});
+                   "Wo auch immer sie dort", "hinkommt: In der", "übrigen Zeile ist für",
+                   "die 5 kein Platz mehr."});
     w.moveBelow(pictureBottom);
     w.text("Liegen alle Plätze einer Ziffer in einem Block auf einer Linie (eine")
         .red("Kelle),")
