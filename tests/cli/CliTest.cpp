@@ -8,6 +8,7 @@
 
 #include "CliRun.h"
 #include "FakeHost.h"
+#include "RatingHost.h"
 #include "TestBoards.h"
 #include "engine/Workbench.h"
 #include "io/PuzzleFile.h"
@@ -323,25 +324,7 @@ TEST(CliGenerate, SmallShapes) {
 
 // --- rate -------------------------------------------------------------------------------
 
-// Answers Yes to "once more?" and No to the hand-over, and notes the digits at each report.
-class RatingHost : public tavo::testing::FakeHost {
-public:
-    const tavo::Workbench* wb = nullptr;
-    std::vector<int> filled;
-    std::string analysis;
-    tavo::MessageAnswer showMessage(tavo::MessageIcon icon, const std::string& title,
-                                    const std::string& text,
-                                    tavo::MessageButtons buttons) override {
-        FakeHost::showMessage(icon, title, text, buttons);
-        if (title == "Tavo2.3") analysis = text;
-        if (title != "zum Schwierigkeitsgrad:") return tavo::MessageAnswer::Ok;
-        int n = 0;
-        for (int k = 0; k < 81; ++k) n += wb->board().cellValue(k) != 0;
-        filled.push_back(n);
-        return icon == tavo::MessageIcon::Exclamation ? tavo::MessageAnswer::No
-                                                      : tavo::MessageAnswer::Yes;
-    }
-};
+using tavo::testing::RatingHost;
 
 TEST(CliRate, AgreesWithTheWindowsStrategicSolverAndShortAnalysis) {
     for (const std::string& board :
@@ -397,9 +380,11 @@ TEST(CliConstruct, CompleteGivesAUniquePuzzleAndReduceAMinimalOne) {
     ASSERT_EQ(reduced.lines().size(), 2u);
     const std::string minimal = reduced.lines()[0];
     expectUniqueAndMinimal(minimal);
-    for (int k = 0; k < 81; ++k)
-        if (minimal[static_cast<std::size_t>(k)] != '.')
+    for (int k = 0; k < 81; ++k) {
+        if (minimal[static_cast<std::size_t>(k)] != '.') {
             EXPECT_EQ(minimal[static_cast<std::size_t>(k)], kEasy[static_cast<std::size_t>(k)]);
+        }
+    }
     EXPECT_EQ(reduced.lines()[1], "nicht eindeutig lösbar");
 }
 

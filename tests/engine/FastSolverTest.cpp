@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FakeHost.h"
+#include "RatingHost.h"
 #include "SolutionCounter.h"
 #include "TestBoards.h"
 #include "engine/Workbench.h"
@@ -199,24 +200,7 @@ TEST(Generator, FiltersByGivensAndRating) {
 
 // --- the singles rating against the strategic solver of the window --------------------
 
-// Answers Yes to "once more?" and No to the hand-over, and notes the digits on the board
-// at every report.
-class RatingHost : public tavo::testing::FakeHost {
-public:
-    const tavo::Workbench* wb = nullptr;
-    std::vector<int> filledAtReport;
-    tavo::MessageAnswer showMessage(tavo::MessageIcon icon, const std::string& title,
-                                    const std::string& text,
-                                    tavo::MessageButtons buttons) override {
-        FakeHost::showMessage(icon, title, text, buttons);
-        if (title != "zum Schwierigkeitsgrad:") return tavo::MessageAnswer::Ok;
-        int filled = 0;
-        for (int k = 0; k < 81; ++k) filled += wb->board().cellValue(k) != 0;
-        filledAtReport.push_back(filled);
-        return icon == tavo::MessageIcon::Exclamation ? tavo::MessageAnswer::No
-                                                      : tavo::MessageAnswer::Yes;
-    }
-};
+using tavo::testing::RatingHost;
 
 TEST(SinglesRating, MatchesTheStrategicSolverPassByPass) {
     std::vector<std::string> boards = {
@@ -238,10 +222,10 @@ TEST(SinglesRating, MatchesTheStrategicSolverPassByPass) {
         for (char c : board) filled += c != '0';
         wb.assistant().strategicSolve();
         const auto rating = tavo::rateWithSingles(gridOf(board));
-        ASSERT_EQ(static_cast<int>(host.filledAtReport.size()), rating.passes);
+        ASSERT_EQ(static_cast<int>(host.filled.size()), rating.passes);
         for (int p = 0; p < rating.passes; ++p) {
             filled += rating.placedPerPass[static_cast<std::size_t>(p)];
-            EXPECT_EQ(host.filledAtReport[static_cast<std::size_t>(p)], filled) << "pass " << p;
+            EXPECT_EQ(host.filled[static_cast<std::size_t>(p)], filled) << "pass " << p;
         }
         EXPECT_EQ(rating.solved, filled == 81);
     }
